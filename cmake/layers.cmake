@@ -1,0 +1,63 @@
+# One library per layer, from every source file under src/<layer>/.
+# A layer with no source yet is an interface library, so the dependency
+# chain stays the same as modules arrive.
+function(redav_layer name)
+  cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${name}/*.cpp")
+  set(target redav_${name})
+  if(srcs)
+    add_library(${target} STATIC ${srcs})
+    target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${target} PUBLIC ${L_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${target} INTERFACE ${L_DEPS})
+  endif()
+endfunction()
+
+# The engine must not depend on a user-interface toolkit. Checked at configure
+# time over the whole link closure of every engine target.
+function(redav_check_engine)
+  foreach(t ${ARGN})
+    set(queue ${t})
+    set(seen "")
+    while(queue)
+      list(POP_FRONT queue cur)
+      if(cur IN_LIST seen)
+        continue()
+      endif()
+      list(APPEND seen ${cur})
+      if(cur MATCHES "(^|::|/)(Qt[0-9]*|lib)?(Qt|tk|tcl|TK|TCL)" AND NOT cur MATCHES "^redav_")
+        message(FATAL_ERROR "Engine target ${t} links a UI toolkit: ${cur}")
+      endif()
+      if(TARGET ${cur})
+        get_target_property(type ${cur} TYPE)
+        if(type STREQUAL "INTERFACE_LIBRARY")
+          get_target_property(deps ${cur} INTERFACE_LINK_LIBRARIES)
+        else()
+          get_target_property(deps ${cur} LINK_LIBRARIES)
+        endif()
+        if(deps)
+          list(APPEND queue ${deps})
+        endif()
+      endif()
+    endwhile()
+  endforeach()
+endfunction()
+
+# One test program per layer folder under tests/.
+function(redav_tests name)
+  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${name}/*.cpp")
+  if(NOT srcs)
+    return()
+  endif()
+  set(target tests_${name})
+  add_executable(${target} ${srcs})
+  target_link_libraries(${target} PRIVATE ${T_DEPS} redav_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${target}
+    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}/tests"
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES ENVIRONMENT "REDAV_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+endfunction()
