@@ -1,0 +1,91 @@
+// The project record: stock, setups, machine, tools, operations and cost.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/json.hpp"
+#include "model/tezgah.hpp"
+
+namespace redav {
+
+// Raw stock. Changed in place by the setup planning.
+struct Ham {
+  std::string tur = "cubuk";  // key of HAM_TURLERI
+  double cap = 0.0;           // hexagon: across flats; square: side
+  double ic_cap = 0.0;        // tube bore
+  double boy = 0.0;
+  double sag_pay = 1.0;       // face allowances
+  double sol_pay = 1.0;
+  double dokum_pay = 2.0;
+  bool otomatik = true;
+  std::string stl_yolu;
+
+  double z_sag() const { return sag_pay; }
+  double z_sol() const { return sag_pay - boy; }
+  double zarf_cap() const;  // cap x KOSE_CARPANI[tur], else cap
+};
+
+// One setup.
+struct Baglama {
+  std::int64_t no = 1;
+  std::string tur = "ayna";  // "ayna" / "karsi_ayna"
+  bool ters = false;         // turned round: u = z_min - z, C and Y negate
+  double kavrama_cap = 0.0;
+  double kavrama_boy = 30.0;
+  double cene_yuzu_z = 0.0;  // part z
+  double isleme_z0 = 0.0;    // part z
+  double isleme_z1 = 0.0;
+  double c_sifir = 0.0;      // degrees
+  bool punta = false;
+  std::string sifir = "bitmis_alin";  // "bitmis_alin" / "ham_alin"
+  bool otomatik = true;
+  std::string is_ofseti;     // e.g. "G54"
+};
+
+// The project. Tools and operations are carried as keyed records.
+struct Proje {
+  std::string step_yolu;
+  std::int64_t eksen_no = 0;
+  bool z_ters = false;
+  std::int64_t govde_no = -1;           // -1: no body chosen
+  std::string malzeme = "Çelik (St37 / 1020)";
+  Json tezgah;                          // Tezgah::sozluk form; a new project holds VARSAYILAN[0]
+  std::string kontrol;                  // "" = the machine's controller
+  std::string mod = "iki";              // key of MODLAR
+  bool mod_otomatik = true;
+  Ham ham;
+  std::vector<Baglama> baglamalar;
+  std::vector<Json> islemler;           // operation records, machining order
+  std::vector<Json> takimlar;           // TakimSozlugu entries
+  Json maliyet = Json::object();        // MaliyetAyarlari
+  double kesme_genislik = 3.0;
+  bool dongu_m99 = false;
+  bool tek_program = false;
+  bool aktarma_kesmesiz = false;
+  bool aktarmada_yonlendir = false;
+
+  Proje();
+
+  // The machine, made afresh from `tezgah` on every call.
+  Tezgah tz() const;
+  // `kontrol` when set, else the machine's controller.
+  std::string kontrol_unitesi() const;
+
+  // The keyed form for the project file ("surum" included); operation keys
+  // beginning with "_" are left out.
+  Json sozluk() const;
+  // Builds a project from its keyed form; throws KullaniciHatasi when the
+  // content does not convert.
+  static Proje sozlukten(const Json& d);
+
+  // Reads a ".dvp" file; throws KullaniciHatasi (missing, unreadable, invalid).
+  static Proje ac(const std::filesystem::path& yol);
+  // Writes the file atomically; throws KullaniciHatasi on failure.
+  void kaydet(const std::filesystem::path& yol) const;
+};
+
+}  // namespace redav
