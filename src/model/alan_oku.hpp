@@ -25,7 +25,7 @@ std::string metin(const Json& d, std::string_view anahtar, const std::string& va
 // Booleans as they are, finite numbers as their truth (0 false), else the default.
 bool mantiksal(const Json& d, std::string_view anahtar, bool varsayilan);
 
-// A stored value as an integer (Python int() of a number or numeric text):
+// A stored value as an integer, from a number or numeric text:
 // integers as they are, finite reals and numeric text truncated. Nothing
 // for anything else.
 std::optional<std::int64_t> tam_deger(const Json& deger);
