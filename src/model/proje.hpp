@@ -27,6 +27,11 @@ struct Ham {
   double z_sag() const { return sag_pay; }
   double z_sol() const { return sag_pay - boy; }
   double zarf_cap() const;  // cap x KOSE_CARPANI[tur], else cap
+
+  Json sozluk() const;
+  // Missing keys, wrong types and non-finite numbers give the defaults; a
+  // `tur` that is no key of HAM_TURLERI gives "cubuk". Never throws.
+  static Ham sozlukten(const Json& d);
 };
 
 // One setup.
@@ -44,6 +49,11 @@ struct Baglama {
   std::string sifir = "bitmis_alin";  // "bitmis_alin" / "ham_alin"
   bool otomatik = true;
   std::string is_ofseti;     // e.g. "G54"
+
+  Json sozluk() const;
+  // Missing keys, wrong types and non-finite numbers give the defaults;
+  // unknown `tur` / `sifir` values give "ayna" / "bitmis_alin". Never throws.
+  static Baglama sozlukten(const Json& d);
 };
 
 // The project. Tools and operations are carried as keyed records.
@@ -68,6 +78,8 @@ struct Proje {
   bool aktarma_kesmesiz = false;
   bool aktarmada_yonlendir = false;
 
+  // Every field at its default, no tools, no operations; the machine is the
+  // first built-in one, "Genel 2 eksen torna (Fanuc)".
   Proje();
 
   // The machine, made afresh from `tezgah` on every call.
@@ -75,16 +87,25 @@ struct Proje {
   // `kontrol` when set, else the machine's controller.
   std::string kontrol_unitesi() const;
 
-  // The keyed form for the project file ("surum" included); operation keys
-  // beginning with "_" are left out.
+  // The keyed form for the project file: "surum" (the program's version)
+  // first, then the fields in declaration order. Operations are written
+  // without their keys beginning with "_" (run-time results); all their other
+  // keys, unknown ones included, as they are.
   Json sozluk() const;
-  // Builds a project from its keyed form; throws KullaniciHatasi when the
-  // content does not convert.
+  // Builds a project from its keyed form. Missing keys, null, scalars of the
+  // wrong type and non-finite numbers give the field defaults; a missing
+  // machine gives the first built-in one. A record that is no object, or a
+  // list or record field ("tezgah", "ham", "baglamalar", "islemler",
+  // "takimlar", "maliyet") holding something else, throws KullaniciHatasi.
+  // Every operation loses its "_" keys, gets "hesaplandi" false and goes
+  // through islem_eksikleri_doldur. "surum" is not required.
   static Proje sozlukten(const Json& d);
 
-  // Reads a ".dvp" file; throws KullaniciHatasi (missing, unreadable, invalid).
+  // Reads a ".dvp" file; throws KullaniciHatasi (missing, unreadable, invalid
+  // JSON, content that does not convert) with a Turkish message.
   static Proje ac(const std::filesystem::path& yol);
-  // Writes the file atomically; throws KullaniciHatasi on failure.
+  // Writes the file atomically (UTF-8, indentation 1); throws KullaniciHatasi
+  // on failure, leaving an existing file unchanged.
   void kaydet(const std::filesystem::path& yol) const;
 };
 

@@ -47,6 +47,10 @@ struct Tezgah {
   // Every field by name, turret records copied.
   Json sozluk() const;
   // Field-name keys taken, others dropped, missing ones at their defaults.
+  // A value of the wrong type or a non-finite number gives the field's
+  // default (integers accept whole reals, truncated; flags accept numbers as
+  // their truth); `taretler` keeps the entries of a list as they are. A `d`
+  // that is no object gives the default machine. Never throws.
   static Tezgah sozlukten(const Json& d);
 };
 

@@ -1,0 +1,7 @@
+#include "model/islem_eksikleri.hpp"
+
+namespace redav {
+
+void islem_eksikleri_doldur(Json& /*islem*/) {}
+
+}  // namespace redav
