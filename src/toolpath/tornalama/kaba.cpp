@@ -16,11 +16,11 @@
 
 namespace redav {
 
-double KabaTeknolojisi::f() const { return tek_zorunlu(*tek, "f"); }
+double KabaTeknolojisi::f() const { return tek_zorunlu(f_kaydi, "f"); }
 
 KabaTeknolojisi kaba_teknolojisi(const Json& tek) {
   KabaTeknolojisi k;
-  k.tek = &tek;
+  if (tek.is_object() && tek.contains("f")) k.f_kaydi["f"] = tek["f"];
   k.ap = ap_oku(tek);
   k.geri = tek_sayi(tek, "geri").value_or(GERI);
   if (tek_ayarli(tek, "kaba_tipi")) {

@@ -18,7 +18,7 @@ namespace redav {
 // The roughing keys of a technology record, read once with their rules.
 // The record itself is never changed.
 struct KabaTeknolojisi {
-  const Json* tek = nullptr;  // for "f", which is read only when needed
+  Json f_kaydi = Json::object();  // "f" alone, read only when a move needs it
   std::optional<double> ap;   // "ap"; nothing when not a finite number >= 0.01
   double geri = GERI;         // "geri"; 0.5 when not set
   bool profil_paso = true;    // "profil_paso", overridden by a set "kaba_tipi"
@@ -33,7 +33,7 @@ struct KabaTeknolojisi {
 };
 
 // Reads the keys. Throws KullaniciHatasi when "ap" is missing or a set value
-// is no number; `tek` must outlive the result.
+// is no number.
 KabaTeknolojisi kaba_teknolojisi(const Json& tek);
 
 // Longitudinal roughing of the region between the remaining stock `s` and the
