@@ -194,6 +194,29 @@ TEST(Kaba, FinishedPartAboveTheChainBoundsThePasses) {
   EXPECT_NEAR(sv[0], 23.8, 1e-9);
 }
 
+TEST(Kaba, RetractTowardTheWallOfAGrooveGoesRadially) {
+  const Stok s = cubuk(-30, 0, 0.5, 25);
+  // The part is higher right of -10: face passes left of it retract toward it.
+  const Zincir zin{{0, 24}, {-10, 24}, {-10, 20}, {-20, 20}};
+  auto y = kaba(s, bos_kopya(s), zin, takim(0.8), tek({{"kesme_yonu", "alin"}, {"ap", 0.5}}), kGm);
+  bool radyal = false;
+  for (std::size_t i = 1; i < y.hareketler.size(); ++i) {
+    const auto& a = y.hareketler[i - 1];
+    const auto& b = y.hareketler[i];
+    if (a.g != 1 || b.g != 1 || b.cr <= a.cr) continue;  // the retracts
+    if (b.cu == a.cu) {
+      // Only where the face of the higher part at -10 is within reach.
+      EXPECT_LT(a.cu, -10.0);
+      EXPECT_GT(a.cu, -12.5);
+      radyal = true;
+    } else {
+      EXPECT_NEAR(b.cu, a.cu + 0.5, 1e-12);
+      EXPECT_TRUE(a.cu < -12.0 || a.cu > -11.0) << a.cu;
+    }
+  }
+  EXPECT_TRUE(radyal);
+}
+
 TEST(Kaba, FaceDirectionGetsTheEqualRadialStep) {
   const Stok s = cubuk(-30, 0, 0.5, 25);
   auto y = kaba(s, bos_kopya(s), kDuz, takim(0.8), tek({{"kesme_yonu", "alin"}, {"esit_adim", true}}), kGm);

@@ -128,8 +128,9 @@ YolSonucu kaba_ic_ters(const Stok& s, const Stok& hedef, const Zincir& zin, cons
         Y.git(1, cu_sol, cs, 0.5 * f);
       }
       Y.git(1, cu_sag, cs, f);
-      Y.git(1, cu_sag - geri, cs - geri, f);
-      Y.git(0, cu_sag - geri, r_yol);
+      const double cu_geri = _yol_serbest(s, C, {cu_sag, cs}, {cu_sag - geri, cs - geri}, false) ? cu_sag - geri : cu_sag;
+      Y.git(1, cu_geri, cs - geri, f);
+      Y.git(0, cu_geri, r_yol);
       Y.git(0, u_disari, r_yol);
     }
   }

@@ -134,8 +134,9 @@ YolSonucu dis_paso(KabaBolgesi& b, double ap, bool kirp) {
         b.Y.git(1, cu_sag, cs, 0.5 * fv);
       }
       b.Y.git(1, cu_sol, cs, fv);
-      b.Y.git(1, cu_sol + geri, cs + geri, fv);
-      b.Y.git(0, cu_sol + geri, R_hava + rn);
+      const double cu_geri = _yol_serbest(s, C, {cu_sol, cs}, {cu_sol + geri, cs + geri}, true) ? cu_sol + geri : cu_sol;
+      b.Y.git(1, cu_geri, cs + geri, fv);
+      b.Y.git(0, cu_geri, R_hava + rn);
     }
   }
 

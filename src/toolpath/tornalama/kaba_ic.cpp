@@ -116,8 +116,9 @@ YolSonucu kaba_ic_devam(KabaBolgesi& b) {
       b.Y.git(0, cu_sag, R);
       b.Y.git(1, cu_sag, cs, fv);
       b.Y.git(1, cu_sol, cs, fv);
-      b.Y.git(1, cu_sol + geri, cs - geri, fv);
-      b.Y.git(0, cu_sol + geri, R);
+      const double cu_geri = _yol_serbest(s, C, {cu_sol, cs}, {cu_sol + geri, cs - geri}, false) ? cu_sol + geri : cu_sol;
+      b.Y.git(1, cu_geri, cs - geri, fv);
+      b.Y.git(0, cu_geri, R);
       b.Y.git(0, u_disari, R);
     }
   }
