@@ -76,6 +76,28 @@ TEST(Kaba, InvalidDepthOfCutOrTooManyLevelsIsRefused) {
   EXPECT_THROW(kaba(s, h, kDuz, takim(0.8), Json{{"ap", 2.0}}, kGm), KullaniciHatasi);
 }
 
+TEST(Kaba, OutsizeValuesFromARecordEndWithoutAnEnormousLoop) {
+  const Stok s = cubuk(-30, 0, 0.5, 25);
+  const Stok h = bos_kopya(s);
+  const double dev = 1e300;
+  for (Json ek : {Json{{"pay_z", dev}}, Json{{"pay_x", dev}}, Json{{"geri", dev}}, Json{{"ap", dev}},
+                  Json{{"pay_z", -dev}, {"pay_x", -dev}}}) {
+    SCOPED_TRACE(ek.dump());
+    for (bool ic : {false, true}) {
+      for (const char* yon : {"boyuna", "alin"}) {
+        Json t = tek(ek);
+        t["kesme_yonu"] = yon;
+        t["profil_paso"] = true;
+        auto y = kaba(s, h, kDuz, takim(0.8), t, kGm, ic);
+        EXPECT_LE(y.hareketler.size(), 10000u);
+      }
+    }
+  }
+  for (double r : {dev, -dev}) EXPECT_LE(kaba(s, h, kDuz, takim(r), tek(), kGm).hareketler.size(), 10000u);
+  EXPECT_EQ(kaba(s, h, kDuz, takim(std::numeric_limits<double>::quiet_NaN()), tek(), kGm).uyarilar,
+            std::vector<std::string>{"Takım uç yarıçapı geçersiz."});
+}
+
 TEST(Kaba, LevelRule) {
   // Highest material 25, chain at 20, nose 0.8: the levels run from 25.8
   // down toward c_alt = 20.8.

@@ -42,13 +42,6 @@ KabaTeknolojisi kaba_teknolojisi(const Json& tek) {
 
 namespace {
 
-// Columns of `aralik` whose ceil(x) stays a sane count (x >= 0).
-Indeks sutun_tavan(double x, Indeks n) {
-  double c = std::ceil(x);
-  if (!(c < static_cast<double>(n))) return n;
-  return c > 0 ? static_cast<Indeks>(c) : 0;
-}
-
 YolSonucu dis_paso(KabaBolgesi& b, double ap, bool kirp) {
   const Stok& s = b.s;
   const KabaTeknolojisi& tk = b.tk;

@@ -95,8 +95,7 @@ YolSonucu kaba_ic_devam(KabaBolgesi& b) {
 
   TembelF f(tk);
   const double geri = tk.geri, gz = b.gm.guvenli_z;
-  const double kkd = std::ceil(rn / s.du);
-  const Indeks kk = kkd < static_cast<double>(n) ? static_cast<Indeks>(kkd) : n;
+  const Indeks kk = sutun_tavan(rn / s.du, n);
   const double R = R_ic - rn;  // nose centre in the bore's air
   std::vector<SutunKosusu> kosular;
   for (double cs : seviyeler) {
