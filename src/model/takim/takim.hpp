@@ -1,4 +1,12 @@
 // The tool record.
+//
+// The rest of the tool module, namespace redav::takim:
+//   tablolar.hpp  kinds, categories, drill types, material groups, ISLEM_TAKIM
+//   kesme.hpp     varsayilan_kesme, kesme_verisi, malzeme_grubu
+//   tamamla.hpp   tamamla (completion from ISO codes and kind defaults)
+//   hazir.hpp     kategori, yeni_takim, canli_varsayilanlar, default list
+//   kutuphane.hpp tool library file
+//   taret_no.hpp  turret numbering;  esleme.hpp  tool-number mapping
 #pragma once
 
 #include <cstdint>
