@@ -152,7 +152,7 @@ KesmeDegerleri kesme_verisi(const Takim& t, std::string_view malzeme, std::strin
 }
 
 std::string malzeme_grubu(std::string_view malzeme) {
-  // Python-like lowering leaves "İ" as "i" + U+0307 and "I" as "i", so
+  // Language-neutral lowering leaves "İ" as "i" + U+0307 and "I" as "i", so
   // "ALÜMİNYUM" or "ALAŞIM" would miss; the Turkish lowering is looked at too.
   const std::string m = kucuk_harf(malzeme);
   const std::string m_tr = kucuk_harf_tr(malzeme);
