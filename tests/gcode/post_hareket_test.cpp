@@ -45,6 +45,33 @@ TEST(Tornalama, WorkedLinesForBaseAndSiemens) {
   EXPECT_EQ(o.satirlar, Satirlar{"G33 Z-20. F1.5"});
 }
 
+TEST(Tornalama, EveryDialectWritesTheSameMovesInItsOwnForm) {
+  struct Durum {
+    const char* dialect;
+    Satirlar satirlar;
+  };
+  const Satirlar fanuc = {"G00 X20. Z2.", "G01 Z-10. F0.2", "G02 X24. Z-12. R2.", "G32 Z-20. F1.5",
+                          "G00 X30. C90."};
+  const Durum tablo[] = {
+      {"Fanuc", fanuc},
+      {"GSK", fanuc},
+      {"Syntec", fanuc},
+      {"Haas", fanuc},
+      {"Mazak", fanuc},
+      {"Okuma", {"G00 X20. Z2.", "G01 Z-10. F0.2", "G02 X24. Z-12. R2.", "G33 Z-20. F1.5", "G00 X30. C90."}},
+      {"Siemens", {"G0 X20 Z2", "G1 Z-10 F0.2", "G2 X24 Z-12 CR=2", "G33 Z-20 K1.5", "G0 X30 C90"}},
+  };
+  for (const auto& d : tablo) {
+    Post p = post(d.dialect);
+    p.hizli(20.0, 2.0);
+    p.kes(YOK, -10.0, 0.2);
+    p.yay(true, 24.0, -12.0, 2.0, 0.2);
+    p.dis_paso(-20.0, 1.5);
+    p.freze_hareket(0, 30.0, YOK, YOK, 90.0);
+    EXPECT_EQ(p.satirlar, d.satirlar) << d.dialect;
+  }
+}
+
 TEST(Tornalama, ThreadPassClearsTheFeedMemoryExceptInSiemens) {
   for (const char* ad : {"Fanuc", "Okuma", "Siemens"}) {
     Post p = post(ad);
