@@ -53,6 +53,8 @@ std::pair<std::int64_t, std::int64_t> _anahtar(Nokta2 p, double tol = 0.005);
 // grid, sides (envelope section for parts with openings), undercuts and the
 // turning features. Milling features are left to the caller.
 void profili_tamamla(Profil& pr);
+// The warning for an open chain from a to b closed by a straight line.
+std::string bosluk_uyarisi(Nokta2 a, Nokta2 b);
 
 // --- recognition ----------------------------------------------------------
 // Sets every element's taraf ("DIS" when no material lies straight above its

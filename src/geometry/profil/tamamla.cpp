@@ -21,6 +21,11 @@ bool eksende(Nokta2 p) { return p.r < 0.01; }
 
 }  // namespace
 
+std::string bosluk_uyarisi(Nokta2 a, Nokta2 b) {
+  return "Profilde boşluk: (" + iki_ondalik(a.z) + ", Ø" + iki_ondalik(2.0 * a.r) + ") – (" + iki_ondalik(b.z) +
+         ", Ø" + iki_ondalik(2.0 * b.r) + ") düz çizgiyle kapatıldı (eksen dışı bir özellik profili kesiyor olabilir).";
+}
+
 void profili_tamamla(Profil& pr) {
   pr.parcalar = _birlestir(pr.parcalar, &pr.uyarilar);
 
@@ -41,9 +46,7 @@ void profili_tamamla(Profil& pr) {
     const Nokta2 a = d.front().a(), b = d.back().b();
     if (!(eksende(a) && eksende(b))) {
       bosluklu = true;
-      pr.uyarilar.push_back("Profilde boşluk: (" + iki_ondalik(a.z) + ", Ø" + iki_ondalik(2.0 * a.r) + ") – (" +
-                            iki_ondalik(b.z) + ", Ø" + iki_ondalik(2.0 * b.r) +
-                            ") düz çizgiyle kapatıldı (eksen dışı bir özellik profili kesiyor olabilir).");
+      pr.uyarilar.push_back(bosluk_uyarisi(a, b));
     }
     z.donguler.push_back(std::move(d));
   }
