@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <utility>
@@ -30,9 +31,13 @@ std::optional<std::size_t> kanal_parcasi(const Profil& pr, const ProfilOzelligi&
   if (tur == oz.end() || !tur->is_string()) return std::nullopt;
   const auto& t = tur->get_ref<const std::string&>();
   if (anahtar.empty() ? (t != "Kanal (dış)" && t != "Kanal (iç)") : t != anahtar) return std::nullopt;
-  const Parca2* p = pr.ozellik_parcasi(oz);
-  if (p == nullptr) return std::nullopt;
-  return static_cast<std::size_t>(p - pr.parcalar.data());
+  // "parca" names the element by its index; a record built in code may hold
+  // it as a signed number.
+  auto p = oz.find("parca");
+  if (p == oz.end() || !p->is_number_integer()) return std::nullopt;
+  const auto i = p->get<std::int64_t>();
+  if (i < 0 || static_cast<std::uint64_t>(i) >= pr.parcalar.size()) return std::nullopt;
+  return static_cast<std::size_t>(i);
 }
 
 // Groove bottoms and the faces of the same side at their two ends.
