@@ -1,5 +1,7 @@
 #include "toolpath/zincir/oneri.hpp"
 
+#include "geometry/profil/asamalar.hpp"
+
 #include <gtest/gtest.h>
 
 #include "toolpath/zincir/islem_zinciri.hpp"
@@ -212,6 +214,20 @@ TEST(TersGeometri, TurnedRoundSetup) {
   // Reachable beyond the jaws (z < -30): the groove's two walls and floor;
   // the face at z -20 and the flange under the jaws are not.
   EXPECT_EQ(ters_geometri(pr, &b), (ParcaListesi{4, 5, 6}));
+}
+
+TEST(OtomatikGeometri, BushingThroughTheAnalysis) {
+  // The bushing's elements without sides or loops: the analysis classifies
+  // them and closes the section.
+  Profil pr;
+  for (const Parca2& p : burc().parcalar) pr.parcalar.push_back(Parca2(p.tip(), p.a(), p.b(), nullptr, p.tur()));
+  profil::profili_tamamla(pr);
+  ASSERT_EQ(pr.parcalar.size(), 6u);
+  const Baglama b = baglama(false, -40, 0, -30);
+  auto geo = [](const ParcaListesi& l) { return Json{{"parcalar", l}}; };
+  zincir_yakin(zincir(pr, geo(otomatik_geometri(pr, "ic_kaba", &b)), &b), {{0, 12}, {-15, 12}, {-15, 10}, {-40, 10}});
+  zincir_yakin(zincir(pr, geo(otomatik_geometri(pr, "dis_kaba", &b)), &b), {{0, 20}, {-40, 20}});
+  zincir_yakin(zincir(pr, geo(otomatik_geometri(pr, "delme", &b)), &b), {{-15, 10}, {-40, 10}});
 }
 
 }  // namespace
