@@ -119,14 +119,14 @@ std::optional<std::vector<Vektor3>> Model::_bspline(VarlikNo no) const {
   Arg a = argumanlar(v);
   long long p = 0;
   std::span<const StepDegeri> kontrol, katlar, dugumler, agirliklar;
+  Arg agirlik_arg;
   bool dugumlu = false;
   if (v.karma()) {
     Arg b;
     if (!parca_bul(v, "B_SPLINE_CURVE", b) || b.size() == 0) return std::nullopt;
     p = b.tam(b[0]);
     kontrol = b.liste(1);
-    Arg r;
-    if (parca_bul(v, "RATIONAL_B_SPLINE_CURVE", r)) agirliklar = r.liste(0);
+    if (parca_bul(v, "RATIONAL_B_SPLINE_CURVE", agirlik_arg)) agirliklar = agirlik_arg.liste(0);
     Arg k;
     if (parca_bul(v, "B_SPLINE_CURVE_WITH_KNOTS", k) && k.size() > 0) {
       katlar = k.liste(0);
@@ -180,8 +180,8 @@ std::optional<std::vector<Vektor3>> Model::_bspline(VarlikNo no) const {
 
   std::vector<double> W;
   if (!agirliklar.empty()) {
-    if (agirliklar.size() < m) a.hata("ağırlık eksik");
-    for (std::size_t i = 0; i < m; ++i) W.push_back(a.sayi(agirliklar[i]));
+    if (agirliklar.size() < m) agirlik_arg.hata("ağırlık eksik");
+    for (std::size_t i = 0; i < m; ++i) W.push_back(agirlik_arg.sayi(agirliklar[i]));
   } else {
     W.assign(m, 1.0);
   }
