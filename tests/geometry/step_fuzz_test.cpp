@@ -100,7 +100,9 @@ void denetle(const Model& m) {
       sonlu(y.yer->x, "yer.x");
     }
     for (const auto& [ad, deger] : y.parametre.items())
-      if (deger.is_number()) EXPECT_TRUE(std::isfinite(deger.get<double>())) << ad;
+      if (deger.is_number()) {
+        EXPECT_TRUE(std::isfinite(deger.get<double>())) << ad;
+      }
     for (const Vektor3& p : y.noktalar()) sonlu(p, "nokta");
   }
 }

@@ -108,6 +108,29 @@ TEST(StepGovde, PlainRelationshipMergesRepresentations) {
   EXPECT_EQ(m->govdeler[0].T.t, (Vektor3{5, 0, 0}));
 }
 
+TEST(StepGovde, DefaultAxisTurnsWithTheBodyAndItemsMayBeIntegers) {
+  StepYazici y;
+  int b = y.baglam();
+  int o = y.nokta({0, 0, 0});
+  int yer = y.ekle("AXIS2_PLACEMENT_3D(''," + StepYazici::ref(o) + ",$,$)");
+  int f = y.yuz({}, y.ekle("PLANE(''," + StepYazici::ref(yer) + ")"));
+  int eksen = y.ekle("AXIS1_PLACEMENT(''," + StepYazici::ref(o) + ")");
+  int g = y.yuz({}, y.ekle("SURFACE_OF_REVOLUTION('',#1," + StepYazici::ref(eksen) + ")"));
+  int kati = y.ekle("MANIFOLD_SOLID_BREP('levha'," + StepYazici::ref(y.ekle("CLOSED_SHELL(''," + StepYazici::refler({f, g}) + ")")) + ")");
+  // The solid is listed as a plain integer item.
+  int rep = y.ekle("ADVANCED_BREP_SHAPE_REPRESENTATION('',(" + std::to_string(kati) + ")," + StepYazici::ref(b) + ")");
+  int montaj = y.ekle("SHAPE_REPRESENTATION('montaj',()," + StepYazici::ref(b) + ")");
+  int idt = y.ekle("ITEM_DEFINED_TRANSFORMATION('',''," + StepYazici::ref(y.yer({0, 0, 0})) + "," +
+                   StepYazici::ref(y.yer({0, 0, 0}, {1, 0, 0}, {0, 1, 0})) + ")");
+  y.ekle("(REPRESENTATION_RELATIONSHIP('',''," + StepYazici::ref(rep) + "," + StepYazici::ref(montaj) +
+         ") REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION(" + StepYazici::ref(idt) + "))");
+  auto m = Model::metinden(y.metin());
+  ASSERT_EQ(m->yuzeyler.size(), 2u);
+  ASSERT_TRUE(m->T_);
+  yakin(m->yuzeyler[0].yer->z, {1, 0, 0}, "duzlem");
+  yakin(m->yuzeyler[1].yer->z, {1, 0, 0}, "donel");
+}
+
 TEST(StepGovde, CyclicPlacementsStopAtDepthAndCount) {
   StepYazici y;
   int b = y.baglam();

@@ -250,6 +250,34 @@ TEST(StepEgri, BrokenEdgesBecomeWarningsOfThatEdge) {
   }
 }
 
+TEST(StepBSpline, FileAskingForFarTooMuchWorkIsRefused) {
+  // Degree-25 curves of 10000 control points that all share one point: each
+  // asks for 40001 samples of 325 blending steps from a few kilobytes of text.
+  std::string refs = "(";
+  for (int i = 0; i < 10000; ++i) refs += i ? ",#999" : "#999";
+  refs += ")";
+  test::StepYazici y;
+  y.baglam();
+  y.ekle("CARTESIAN_POINT('',(0.,0.,0.))");
+  int v0 = y.tepe({0, 0, 0}), v1 = y.tepe({1, 0, 0});
+  int duzlem = y.ekle("PLANE(''," + test::StepYazici::ref(y.yer({0, 0, 0})) + ")");
+  std::vector<int> kenarlar;
+  for (int i = 0; i < 12; ++i) {
+    int e = y.ekle("B_SPLINE_CURVE('',25," + refs + ",.UNSPECIFIED.,.F.,.F.)");
+    kenarlar.push_back(y.yonlu(y.ekle("EDGE_CURVE(''," + test::StepYazici::ref(v0) + "," + test::StepYazici::ref(v1) +
+                                      "," + test::StepYazici::ref(e) + ",.T.)")));
+  }
+  y.yuz({y.sinir(y.dongu(kenarlar))}, duzlem);
+  std::string metin = y.metin();
+  metin.insert(metin.find("DATA;\n") + 6, "#999=CARTESIAN_POINT('',(0.,0.,0.));\n");
+  try {
+    Model::metinden(metin);
+    FAIL() << "refused expected";
+  } catch (const SinirHatasi& e) {
+    EXPECT_STREQ(e.what(), "STEP dosyasındaki B-spline eğrileri boyutuna göre çok fazla hesap gerektiriyor; okunmadı.");
+  }
+}
+
 TEST(StepEgri, SharedEdgesAreSampledOnce) {
   auto m = Model::metinden(test::mil_dosyasi());
   const Kenar* alt = m->yuzeyler[0].donguler[0].kenarlar[0].get();

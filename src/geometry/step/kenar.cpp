@@ -31,6 +31,8 @@ KenarPtr Model::kenar(VarlikNo no) const {
   Vektor3 p1 = nokta(a.no_al(2));
   bool ayni = !(a.size() > 4 && a.a[4].enum_mu("F"));
   EgriOrnekleri e = _egri_noktalari(a.no_al(3), p0, p1, ayni);
+  if (ornek_sayaci_.fetch_add(e.noktalar.size()) + e.noktalar.size() > ornek_siniri_)
+    throw SinirHatasi("STEP dosyası boyutuna göre çok fazla kenar noktası gerektiriyor; okunmadı.");
   for (const Vektor3& p : e.noktalar)
     if (!sonlu_mu(p)) a.hata("sonlu olmayan koordinat");
   auto yeni = std::make_shared<Kenar>();
@@ -188,6 +190,9 @@ std::optional<std::vector<Vektor3>> Model::_bspline(VarlikNo no) const {
 
   const double u0 = U[static_cast<std::size_t>(p)], u1 = U[m];
   const std::size_t N = std::max<std::size_t>(16, 4 * m);
+  const std::uint64_t is = (N + 1) * static_cast<std::uint64_t>(p * (p + 1) / 2);
+  if (is_sayaci_.fetch_add(is) + is > is_siniri_)
+    throw SinirHatasi("STEP dosyasındaki B-spline eğrileri boyutuna göre çok fazla hesap gerektiriyor; okunmadı.");
   std::vector<Vektor3> s;
   s.reserve(N + 1);
   for (std::size_t i = 0; i <= N; ++i) {

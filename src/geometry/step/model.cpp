@@ -72,6 +72,8 @@ std::shared_ptr<const Model> Model::metinden(std::string metin) {
 
 Model::Model(Dosya dosya, std::string kaynak_, std::optional<long long> govde)
     : d(std::move(dosya)), kaynak(std::move(kaynak_)) {
+  ornek_siniri_ = kTabanOrnek + d.metin_boyutu() / 2;
+  is_siniri_ = kTabanIs + 16 * static_cast<std::uint64_t>(d.metin_boyutu());
   uyarilar = d.uyarilar();
   _birimleri_oku();
   yuzeyler.clear();

@@ -103,6 +103,8 @@ void Model::_yuzeyleri_oku(const YuzeyKumesi* izinli) {
             dongu.kenarlar.push_back(kenar(ya.no_al(3)));
           } catch (const std::bad_alloc&) {
             throw;
+          } catch (const SinirHatasi&) {
+            throw;
           } catch (const std::exception& e) {
             // Without an edge element the warning names the oriented edge.
             std::string kimlik = ya.size() > 3 ? no_metni(ya.a[3]) : std::to_string(yk.no());
