@@ -1,6 +1,7 @@
 // The STEP model: faces, units, loading and malformed files.
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -284,6 +285,29 @@ TEST(StepModel, ReferenceLoopIsAnErrorOfThatEdge) {
     EXPECT_TRUE(u.starts_with("Kenar #")) << u;
     EXPECT_TRUE(u.ends_with(": başvuru zinciri çok uzun ya da döngülü")) << u;
   }
+}
+
+TEST(StepModel, FinishedModelAnswersReadersFromSeveralThreads) {
+  std::shared_ptr<const Model> m = Model::metinden(test::burc_dosyasi());
+  const std::vector<VarlikNo> idler = m->d.numaralar();
+  std::vector<std::thread> is;
+  std::vector<std::size_t> okunan(4, 0);
+  for (std::size_t t = 0; t < 4; ++t) {
+    is.emplace_back([&, t] {
+      for (VarlikNo no : idler) {
+        try {
+          if (m->d.tur(no) == "CARTESIAN_POINT") m->nokta(no);
+          if (m->d.tur(no) == "EDGE_CURVE") m->kenar(no);
+          m->d[no];
+          ++okunan[t];
+        } catch (const StepHatasi&) {
+        }
+      }
+    });
+  }
+  for (std::thread& t : is) t.join();
+  for (std::size_t n : okunan) EXPECT_EQ(n, idler.size());
+  EXPECT_EQ(m->kenarlar().size(), 6u);
 }
 
 TEST(StepModel, ReadsFilesAndFallsBackToLatin1) {
