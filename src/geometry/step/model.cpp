@@ -36,10 +36,10 @@ std::string carpan_adi(double f) {
   return "?";
 }
 
-// The text of a unit name as Python's str() would give it.
+// The text of a unit name: a text or enumeration as written, "" when unset.
 std::string ad_metni(const StepDegeri& d) {
   if (d.metin_gibi()) return std::string(d.metin());
-  if (d.yok()) return "None";
+  if (d.yok()) return "";
   return deger_metni(d);
 }
 
