@@ -9,7 +9,10 @@
 
 namespace redav {
 
+namespace step_oku {
 struct Yuzey;
+}
+using step_oku::Yuzey;
 
 // Identity key of an element: its kind and its two end points rounded to
 // 0.001, the smaller point (z, then r) first. Equal for an element and its
