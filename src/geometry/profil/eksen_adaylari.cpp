@@ -30,9 +30,11 @@ double _yaklasik_alan(const step_oku::Yuzey& y, const std::optional<Eksen>& ekse
   return 2.0 * std::numbers::pi * std::max(r, 0.1) * std::max(h, 0.1);
 }
 
-std::vector<EksenAdayi> eksen_adaylari(const step_oku::Model& model) {
+std::vector<EksenAdayi> eksen_adaylari(const step_oku::Model& model) { return eksen_adaylari(model.yuzeyler); }
+
+std::vector<EksenAdayi> eksen_adaylari(const std::vector<step_oku::Yuzey>& yuzeyler) {
   std::vector<EksenAdayi> gruplar;
-  for (const step_oku::Yuzey& y : model.yuzeyler) {
+  for (const step_oku::Yuzey& y : yuzeyler) {
     if (!(y.tur == "SILINDIR" || y.tur == "KONI" || y.tur == "TORUS" || y.tur == "DONEL") || !y.yer) continue;
     const double w = _yaklasik_alan(y);
     bool bulundu = false;
@@ -46,7 +48,7 @@ std::vector<EksenAdayi> eksen_adaylari(const step_oku::Model& model) {
     }
     if (!bulundu) gruplar.push_back({Eksen(y.yer->o, y.yer->z), w, 1});
   }
-  for (const step_oku::Yuzey& y : model.yuzeyler) {
+  for (const step_oku::Yuzey& y : yuzeyler) {
     if (y.tur != "KURE" || !y.yer) continue;
     const double r = json_sayi(y.parametre, "r", 0.0);
     for (EksenAdayi& g : gruplar) {

@@ -25,6 +25,8 @@ struct EksenAdayi {
 // group axis add half their area to every such group. Empty when the model
 // has no such face.
 std::vector<EksenAdayi> eksen_adaylari(const step_oku::Model& model);
+// The same over a list of faces.
+std::vector<EksenAdayi> eksen_adaylari(const std::vector<step_oku::Yuzey>& yuzeyler);
 
 // 2π · max(r, 0.1) · max(h, 0.1): r the face's "r" (1.0 without one; a
 // torus's "R"), h the spread of its boundary points along the axis (for a
