@@ -173,7 +173,7 @@ std::string StepUretici::b_egri(const std::vector<P3>& pts) {
 void StepUretici::helis_yuzeyi(double z0, double z1, double r_lo, double r_hi, double hatve, double kayma) {
   auto helis = [&](double r, double za, double zb) {
     std::vector<P3> v;
-    const int n = std::max(8, static_cast<int>(std::ceil((zb - za) / hatve * 36.0)));
+    const int n = std::max(8, static_cast<int>(std::ceil((zb - za) / hatve * 360.0)));
     for (int i = 0; i <= n; ++i) {
       const double z = za + (zb - za) * i / n;
       const double t = 2.0 * 3.14159265358979323846 * (z - z0) / hatve;
