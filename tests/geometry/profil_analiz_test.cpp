@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <atomic>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -325,6 +327,55 @@ TEST(Analiz, ResultIsImmutableAndKeepsTheModelAlive) {
   ASSERT_TRUE(pr->model);
   for (const auto& p : pr->parcalar) EXPECT_EQ(p.yuzey()->tur, p.tur());
   ASSERT_TRUE(pr->bolge);
+}
+
+TEST(Analiz, DuplicateAndDegenerateFaces) {
+  StepUretici u = cubuk();
+  u.silindir(20, 0, 80);                       // the other half of a split cylinder
+  u.torus({40, 20}, 2, {40, 18}, {40, 18});    // both bounds on one circle: a zero-length arc
+  const auto pr = analiz_et(u);
+  EXPECT_EQ(pr->parcalar.size(), 3u);
+  EXPECT_TRUE(pr->freze.empty());
+  ASSERT_EQ(pr->uyarilar.size(), 1u);
+  EXPECT_TRUE(pr->uyarilar[0].starts_with("Yüzey #")) << pr->uyarilar[0];
+  EXPECT_NE(pr->uyarilar[0].find("bozuk profil öğesi atlandı"), std::string::npos);
+  for (const auto& p : pr->parcalar) EXPECT_TRUE(p.sonlu_mu());
+}
+
+TEST(Analiz, AMilledBossBeyondTheRightEndSetsZeroThere) {
+  StepUretici u = cubuk();
+  u.duz_yuzey({{-5, 5, 80}, {5, 5, 80}, {5, 5, 85}, {-5, 5, 85}});
+  const auto pr = analiz_et(u);
+  EXPECT_NEAR(pr->z_max, -5, 1e-9);
+  EXPECT_NEAR(pr->z_min, -85, 1e-9);
+}
+
+TEST(Analiz, TinyNegativeCoordinatesPrintWithoutSign) {
+  Profil pr;
+  pr.parcalar = {Parca2("dogru", {-0.0004, 0}, {-0.0004, 20}, nullptr, "DUZLEM")};
+  pr.dis = {0};
+  pr.z_min = -80;
+  pr.z_max = -0.0004;
+  profil::_ozellikler(pr);
+  EXPECT_EQ(pr.ozellikler[2].at("aciklama"), "Z 0  Ø0 → Ø40");
+}
+
+TEST(Analiz, FinishedResultIsReadFromManyThreads) {
+  const std::shared_ptr<const Profil> pr = analiz_et(mil());
+  std::vector<std::thread> is;
+  std::atomic<int> hata{0};
+  for (int t = 0; t < 4; ++t) {
+    is.emplace_back([&, t] {
+      for (int i = 0; i < 2000; ++i) {
+        // Off the boundaries by 0.05: the loops carry rounding noise there.
+        const double z = -60.0 + (i % 600) * 0.1 + 0.05, r = (i * 7 + t) % 160 * 0.1 + 0.05;
+        const bool beklenen = r < (z < -30 ? 15 : 10);
+        if (bolge_icinde(*pr, {z, r}) != beklenen && std::fabs(z + 30) > 2.5 && std::fabs(z) > 1.1) ++hata;
+      }
+    });
+  }
+  for (auto& i : is) i.join();
+  EXPECT_EQ(hata.load(), 0);
 }
 
 }  // namespace

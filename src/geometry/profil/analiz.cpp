@@ -45,7 +45,7 @@ std::shared_ptr<const Profil> analiz(std::shared_ptr<const Model> model, std::op
   for (const Yuzey& y : model->yuzeyler) {
     noktalar.push_back(y.noktalar());
     for (const Vektor3& p : noktalar.back()) {
-      const double z = eksen->zr(p).first;
+      const double z = eksen->eksenel(p);
       if (!std::isfinite(z)) continue;
       toplam += z;
       zmin = sayi ? std::min(zmin, z) : z;

@@ -21,6 +21,8 @@ class Eksen {
 
   // (axial coordinate from o along z, distance from the axis line).
   std::pair<double, double> zr(const Vektor3& p) const;
+  // The first value of zr alone (the same number, without the distance).
+  double eksenel(const Vektor3& p) const { return step_oku::nokta_c(step_oku::cikar(p, o_), z_); }
   double mesafe(const Vektor3& p) const { return zr(p).second; }
   // Same line: parallel or antiparallel within ACI_TOL and o nearer than tol.
   bool ayni_mi(const Vektor3& o, const Vektor3& z, double tol = profil::EKSEN_MESAFE) const;

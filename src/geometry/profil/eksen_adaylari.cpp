@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/json.hpp"
@@ -9,46 +10,74 @@
 #include "geometry/step/model.hpp"
 
 namespace redav {
+namespace {
 
-double _yaklasik_alan(const step_oku::Yuzey& y, const std::optional<Eksen>& eksen) {
-  const std::vector<Vektor3> pts = y.noktalar();
-  if (pts.empty()) return 0.0;
+using namespace step_oku;
+
+bool sonlu(const Vektor3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+bool doner_mi(const Yuzey& y) {
+  return (y.tur == "SILINDIR" || y.tur == "KONI" || y.tur == "TORUS" || y.tur == "DONEL") && y.yer &&
+         sonlu(y.yer->o) && sonlu(y.yer->z);
+}
+
+}  // namespace
+
+double _yaklasik_alan(const Yuzey& y, const std::optional<Eksen>& eksen) {
   if (!eksen && !y.yer) return 0.0;
   const Eksen e = eksen ? *eksen : Eksen(y.yer->o, y.yer->z);
-  double zlo = e.zr(pts[0]).first, zhi = zlo;
-  for (const Vektor3& p : pts) {
-    const double z = e.zr(p).first;
-    zlo = std::min(zlo, z);
-    zhi = std::max(zhi, z);
+  // The boundary points are visited in place, without copying them out.
+  bool bos = true;
+  double zlo = 0.0, zhi = 0.0;
+  for (const Dongu& d : y.donguler) {
+    for (const KenarPtr& k : d.kenarlar) {
+      for (const Vektor3& p : k->noktalar) {
+        const double z = e.eksenel(p);
+        zlo = bos ? z : std::min(zlo, z);
+        zhi = bos ? z : std::max(zhi, z);
+        bos = false;
+      }
+    }
   }
+  if (bos) return 0.0;
   double h = zhi - zlo;
   double r = json_sayi(y.parametre, "r", 1.0);
   if (y.tur == "TORUS") {
     r = json_sayi(y.parametre, "R", 1.0);
     h = std::max(h, json_sayi(y.parametre, "r", 0.0));
   }
-  return 2.0 * std::numbers::pi * std::max(r, 0.1) * std::max(h, 0.1);
+  const double alan = 2.0 * std::numbers::pi * std::max(r, 0.1) * std::max(h, 0.1);
+  return std::isfinite(alan) ? alan : 0.0;
 }
 
-std::vector<EksenAdayi> eksen_adaylari(const step_oku::Model& model) { return eksen_adaylari(model.yuzeyler); }
+std::vector<EksenAdayi> eksen_adaylari(const Model& model) { return eksen_adaylari(model.yuzeyler); }
 
-std::vector<EksenAdayi> eksen_adaylari(const std::vector<step_oku::Yuzey>& yuzeyler) {
+std::vector<EksenAdayi> eksen_adaylari(const std::vector<Yuzey>& yuzeyler) {
   std::vector<EksenAdayi> gruplar;
-  for (const step_oku::Yuzey& y : yuzeyler) {
-    if (!(y.tur == "SILINDIR" || y.tur == "KONI" || y.tur == "TORUS" || y.tur == "DONEL") || !y.yer) continue;
+  // The groups' unit directions side by side: the direction test of
+  // Eksen::ayni_mi, done first and on a flat array, rejects most groups.
+  std::vector<Vektor3> yonler;
+  for (const Yuzey& y : yuzeyler) {
+    if (!doner_mi(y)) continue;
     const double w = _yaklasik_alan(y);
-    bool bulundu = false;
-    for (EksenAdayi& g : gruplar) {
-      if (g.eksen.ayni_mi(y.yer->o, y.yer->z)) {
-        g.agirlik += w;
-        g.yuzey_sayisi += 1;
-        bulundu = true;
+    const Vektor3 d = birim(y.yer->z);
+    std::size_t bulunan = gruplar.size();
+    for (std::size_t g = 0; g < yonler.size(); ++g) {
+      if (!(1.0 - std::fabs(nokta_c(d, yonler[g])) < profil::ACI_TOL)) continue;
+      if (gruplar[g].eksen.mesafe(y.yer->o) < profil::EKSEN_MESAFE) {
+        bulunan = g;
         break;
       }
     }
-    if (!bulundu) gruplar.push_back({Eksen(y.yer->o, y.yer->z), w, 1});
+    if (bulunan < gruplar.size()) {
+      gruplar[bulunan].agirlik += w;
+      gruplar[bulunan].yuzey_sayisi += 1;
+    } else {
+      gruplar.push_back({Eksen(y.yer->o, y.yer->z), w, 1});
+      yonler.push_back(gruplar.back().eksen.z());
+    }
   }
-  for (const step_oku::Yuzey& y : yuzeyler) {
+  for (const Yuzey& y : yuzeyler) {
     if (y.tur != "KURE" || !y.yer) continue;
     const double r = json_sayi(y.parametre, "r", 0.0);
     for (EksenAdayi& g : gruplar) {
