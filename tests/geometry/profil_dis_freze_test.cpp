@@ -100,6 +100,17 @@ TEST(HelisDisler, GroupsZonesAndJudgesTheSide) {
   EXPECT_EQ(pr.uyarilar.size(), 2u);
 }
 
+TEST(HelisDisler, AnEndPointNearBothEndsOfAShortZoneCountsOnce) {
+  const Yuzey y = helis_yuzu(-10, -9.5, 3, 4, 0.5);
+  Profil pr;
+  pr.freze.push_back(&y);
+  pr.parcalar.push_back(Parca2("dogru", {-9.7, 3}, {-9.7, 0.5}, nullptr, "DUZLEM"));   // near r_lo, both ends
+  pr.parcalar.push_back(Parca2("dogru", {-10.5, 4}, {-12, 4}, nullptr, "SILINDIR"));  // near r_hi
+  profil::_helis_disler(pr, kZ);
+  ASSERT_EQ(pr.disler.size(), 1u);
+  EXPECT_EQ(pr.disler[0].at("ic"), false);  // one against one: external
+}
+
 TEST(HelisDisler, FaceTests) {
   std::vector<Yuzey> yuzler;
   yuzler.push_back(helis_yuzu(-30, -20, 0.4, 0.5, 2.5));   // r_hi 0.5: skipped

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <unordered_set>
 
@@ -149,24 +150,38 @@ void _helis_disler(Profil& pr, const Eksen& eksen) {
     gruplar.push_back({a.z0, a.z1, a.r_lo, a.r_hi, {a.hatve}, {a.y}});
   }
 
+  // End points of the elements by z (the substitute cylinders join as they
+  // are made), so that each zone looks only at the points near its ends.
+  std::multimap<double, double> uclar;
+  for (const Parca2& p : pr.parcalar) {
+    uclar.emplace(p.a().z, p.a().r);
+    uclar.emplace(p.b().z, p.b().r);
+  }
+
   for (const Grup& g : gruplar) {
     const double hatve = hatve_yuvarla(ust_orta(g.hatveler));
     auto yakin = [&](double r) {
       int sayi = 0;
-      for (const Parca2& p : pr.parcalar) {
-        for (const Nokta2 u : {p.a(), p.b()}) {
-          if (std::min(std::fabs(u.z - g.z0), std::fabs(u.z - g.z1)) < 0.6 &&
-              std::fabs(u.r - r) < 0.15 * std::max(r, 1.0)) {
+      auto say = [&](double lo, double hi, bool ilki_atla) {
+        for (auto it = uclar.lower_bound(lo); it != uclar.end() && it->first <= hi; ++it) {
+          const double z = it->first;
+          if (ilki_atla && z >= g.z0 - 0.6 && z <= g.z0 + 0.6) continue;  // seen in the first range
+          if ((std::fabs(z - g.z0) < 0.6 || std::fabs(z - g.z1) < 0.6) &&
+              std::fabs(it->second - r) < 0.15 * std::max(r, 1.0)) {
             ++sayi;
           }
         }
-      }
+      };
+      say(g.z0 - 0.6, g.z0 + 0.6, false);
+      say(g.z1 - 0.6, g.z1 + 0.6, true);
       return sayi;
     };
     const bool ic = yakin(g.r_lo) > yakin(g.r_hi);
     const double r_sil = ic ? g.r_lo : g.r_hi;
     Parca2 sil("dogru", {g.z0, r_sil}, {g.z1, r_sil}, g.y.front(), "SILINDIR");
     sil.dis_modeli = true;
+    uclar.emplace(g.z0, r_sil);
+    uclar.emplace(g.z1, r_sil);
     pr.parcalar.push_back(std::move(sil));
     const std::unordered_set<const Yuzey*> alinan(g.y.begin(), g.y.end());
     std::erase_if(pr.freze, [&](const Yuzey* y) { return alinan.count(y) != 0; });
