@@ -31,6 +31,8 @@ KenarPtr Model::kenar(VarlikNo no) const {
   Vektor3 p1 = nokta(a.no_al(2));
   bool ayni = !(a.size() > 4 && a.a[4].enum_mu("F"));
   EgriOrnekleri e = _egri_noktalari(a.no_al(3), p0, p1, ayni);
+  if (ornek_sayaci_.fetch_add(e.noktalar.size()) + e.noktalar.size() > ornek_siniri_)
+    throw SinirHatasi("STEP dosyası boyutuna göre çok fazla kenar noktası gerektiriyor; okunmadı.");
   for (const Vektor3& p : e.noktalar)
     if (!sonlu_mu(p)) a.hata("sonlu olmayan koordinat");
   auto yeni = std::make_shared<Kenar>();
@@ -119,14 +121,14 @@ std::optional<std::vector<Vektor3>> Model::_bspline(VarlikNo no) const {
   Arg a = argumanlar(v);
   long long p = 0;
   std::span<const StepDegeri> kontrol, katlar, dugumler, agirliklar;
+  Arg agirlik_arg;
   bool dugumlu = false;
   if (v.karma()) {
     Arg b;
     if (!parca_bul(v, "B_SPLINE_CURVE", b) || b.size() == 0) return std::nullopt;
     p = b.tam(b[0]);
     kontrol = b.liste(1);
-    Arg r;
-    if (parca_bul(v, "RATIONAL_B_SPLINE_CURVE", r)) agirliklar = r.liste(0);
+    if (parca_bul(v, "RATIONAL_B_SPLINE_CURVE", agirlik_arg)) agirliklar = agirlik_arg.liste(0);
     Arg k;
     if (parca_bul(v, "B_SPLINE_CURVE_WITH_KNOTS", k) && k.size() > 0) {
       katlar = k.liste(0);
@@ -180,14 +182,17 @@ std::optional<std::vector<Vektor3>> Model::_bspline(VarlikNo no) const {
 
   std::vector<double> W;
   if (!agirliklar.empty()) {
-    if (agirliklar.size() < m) a.hata("ağırlık eksik");
-    for (std::size_t i = 0; i < m; ++i) W.push_back(a.sayi(agirliklar[i]));
+    if (agirliklar.size() < m) agirlik_arg.hata("ağırlık eksik");
+    for (std::size_t i = 0; i < m; ++i) W.push_back(agirlik_arg.sayi(agirliklar[i]));
   } else {
     W.assign(m, 1.0);
   }
 
   const double u0 = U[static_cast<std::size_t>(p)], u1 = U[m];
   const std::size_t N = std::max<std::size_t>(16, 4 * m);
+  const std::uint64_t is = (N + 1) * static_cast<std::uint64_t>(p * (p + 1) / 2);
+  if (is_sayaci_.fetch_add(is) + is > is_siniri_)
+    throw SinirHatasi("STEP dosyasındaki B-spline eğrileri boyutuna göre çok fazla hesap gerektiriyor; okunmadı.");
   std::vector<Vektor3> s;
   s.reserve(N + 1);
   for (std::size_t i = 0; i <= N; ++i) {

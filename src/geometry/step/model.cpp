@@ -36,10 +36,10 @@ std::string carpan_adi(double f) {
   return "?";
 }
 
-// The text of a unit name as Python's str() would give it.
+// The text of a unit name: a text or enumeration as written, "" when unset.
 std::string ad_metni(const StepDegeri& d) {
   if (d.metin_gibi()) return std::string(d.metin());
-  if (d.yok()) return "None";
+  if (d.yok()) return "";
   return deger_metni(d);
 }
 
@@ -72,6 +72,8 @@ std::shared_ptr<const Model> Model::metinden(std::string metin) {
 
 Model::Model(Dosya dosya, std::string kaynak_, std::optional<long long> govde)
     : d(std::move(dosya)), kaynak(std::move(kaynak_)) {
+  ornek_siniri_ = kTabanOrnek + d.metin_boyutu() / 2;
+  is_siniri_ = kTabanIs + 16 * static_cast<std::uint64_t>(d.metin_boyutu());
   uyarilar = d.uyarilar();
   _birimleri_oku();
   yuzeyler.clear();

@@ -10,6 +10,7 @@
 // const readers may still be called from any thread afterwards.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -25,6 +26,14 @@
 #include "geometry/step/yer.hpp"
 
 namespace redav::step_oku {
+
+// A file that would need far more samples or B-spline work than its size
+// can justify (many edges sharing one curve, huge shared control lists):
+// reading ends with this error instead of exhausting memory or time.
+class SinirHatasi : public StepHatasi {
+ public:
+  using StepHatasi::StepHatasi;
+};
 
 // Exact curve of a circle ("DAIRE": r1 == r2 == radius) or an ellipse
 // ("ELIPS": r1 along the frame's x, r2 along its y), in millimetres.
@@ -193,6 +202,11 @@ class Model {
   static constexpr int kEnBuyukDerece = 25;           // B-spline degree
   static constexpr std::size_t kEnCokKontrol = 10000; // B-spline control points
   static constexpr std::size_t kEnCokGovde = 10000;   // body records of one file
+  // Edge sample points of one model: a base plus half a point per byte of
+  // text (real files need well under a fifth); B-spline blending steps: a
+  // base plus 16 per byte.
+  static constexpr std::uint64_t kTabanOrnek = 4'000'000;
+  static constexpr std::uint64_t kTabanIs = 100'000'000;
 
  private:
   void _birimleri_oku();
@@ -201,6 +215,9 @@ class Model {
   std::optional<double> donusum_carpani(const StepDegeri& olcu) const;
   Vektor3 nokta_oku(VarlikNo no, bool ham) const;
   Vektor3 yon_oku(VarlikNo no, bool ham) const;
+
+  std::uint64_t ornek_siniri_ = 0, is_siniri_ = 0;
+  mutable std::atomic<std::uint64_t> ornek_sayaci_{0}, is_sayaci_{0};
 
   mutable std::mutex kilit_;  // guards the two caches below
   mutable std::unordered_map<VarlikNo, Vektor3> _nokta;

@@ -51,7 +51,13 @@ struct Arg {
   }
   VarlikNo no_al(std::size_t i) const { return no_al((*this)[i]); }
   // An integer (a finite real is truncated).
-  long long tam(const StepDegeri& d) const { return no_al(d); }
+  long long tam(const StepDegeri& d) const {
+    if (d.tur() == DegerTuru::Ref) hata("tamsayı bekleniyordu: " + deger_metni(d));
+    if (d.tur() == DegerTuru::Tamsayi) return d.tamsayi();
+    if (d.tur() == DegerTuru::Gercek && std::isfinite(d.gercek()) && std::fabs(d.gercek()) < 9e18)
+      return static_cast<long long>(d.gercek());
+    hata("tamsayı bekleniyordu: " + deger_metni(d));
+  }
   std::span<const StepDegeri> liste(const StepDegeri& d) const {
     if (!d.liste_mi()) hata("liste bekleniyordu: " + deger_metni(d));
     return d.liste();

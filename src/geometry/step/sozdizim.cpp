@@ -1,5 +1,6 @@
 #include "geometry/step/sozdizim.hpp"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -14,12 +15,30 @@ namespace {
 
 constexpr std::size_t YOK = std::string_view::npos;
 
-inline bool bosluk(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-inline bool rakam(char c) { return c >= '0' && c <= '9'; }
-inline bool harf(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-inline bool ad_harfi(char c) { return harf(c) || rakam(c) || c == '-'; }
-inline bool enum_harfi(char c) { return (c >= 'A' && c <= 'Z') || rakam(c) || c == '_'; }
-inline bool onaltilik(char c) { return rakam(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+// Character classes, one table lookup per character.
+enum : std::uint8_t { BOSLUK = 1, RAKAM = 2, HARF = 4, AD = 8, ENUM_H = 16, HEX = 32 };
+
+constexpr std::array<std::uint8_t, 256> sinif_tablosu() {
+  std::array<std::uint8_t, 256> t{};
+  for (char c : {' ', '\t', '\n', '\r', '\f', '\v'}) t[static_cast<unsigned char>(c)] |= BOSLUK;
+  for (int c = '0'; c <= '9'; ++c) t[c] |= RAKAM | AD | ENUM_H | HEX;
+  for (int c = 'A'; c <= 'Z'; ++c) t[c] |= HARF | AD | ENUM_H;
+  for (int c = 'a'; c <= 'z'; ++c) t[c] |= HARF | AD;
+  for (int c = 'A'; c <= 'F'; ++c) t[c] |= HEX;
+  for (int c = 'a'; c <= 'f'; ++c) t[c] |= HEX;
+  t['_'] |= HARF | AD | ENUM_H;
+  t['-'] |= AD;
+  return t;
+}
+constexpr std::array<std::uint8_t, 256> SINIF = sinif_tablosu();
+
+inline bool sinifta(char c, std::uint8_t s) { return SINIF[static_cast<unsigned char>(c)] & s; }
+inline bool bosluk(char c) { return sinifta(c, BOSLUK); }
+inline bool rakam(char c) { return sinifta(c, RAKAM); }
+inline bool harf(char c) { return sinifta(c, HARF); }
+inline bool ad_harfi(char c) { return sinifta(c, AD); }
+inline bool enum_harfi(char c) { return sinifta(c, ENUM_H); }
+inline bool onaltilik(char c) { return sinifta(c, HEX); }
 
 // End of a number token starting at j, or YOK:
 // [+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?
@@ -133,49 +152,6 @@ void jetonla(std::string_view s, std::vector<Jeton>& cikti) {
   }
 }
 
-void hex_ekle(std::string& o, char32_t c, int basamak) {
-  static const char* H = "0123456789abcdef";
-  for (int k = basamak - 1; k >= 0; --k) o += H[(c >> (4 * k)) & 0xF];
-}
-
-bool yazdirilamaz(char32_t c) {
-  if (c < 0x20 || c == 0x7f) return true;
-  if (c >= 0x80 && c <= 0xa0) return true;
-  if (c == 0xad || c == 0x1680 || c == 0x180e) return true;
-  if (c >= 0x2000 && c <= 0x200f) return true;
-  if (c >= 0x2028 && c <= 0x202f) return true;
-  if (c >= 0x205f && c <= 0x206f) return true;
-  if (c == 0x3000 || c == 0xfeff) return true;
-  if (c >= 0xd800 && c <= 0xf8ff) return true;  // surrogates and private use
-  if (c >= 0xfff9 && c <= 0xfffb) return true;
-  return false;
-}
-
-// Reads one UTF-8 code point at i; an invalid byte gives its value | 0x80000000.
-char32_t kod_oku(std::string_view s, std::size_t& i) {
-  unsigned char b = static_cast<unsigned char>(s[i]);
-  if (b < 0x80) {
-    ++i;
-    return b;
-  }
-  int ek = (b >= 0xf0 && b < 0xf5) ? 3 : (b >= 0xe0 && b < 0xf0) ? 2 : (b >= 0xc2 && b < 0xe0) ? 1 : -1;
-  if (ek < 0 || i + static_cast<std::size_t>(ek) >= s.size()) {
-    ++i;
-    return 0x80000000u | b;
-  }
-  char32_t c = b & (0x3f >> ek);
-  for (int k = 1; k <= ek; ++k) {
-    unsigned char d = static_cast<unsigned char>(s[i + k]);
-    if ((d & 0xc0) != 0x80) {
-      ++i;
-      return 0x80000000u | b;
-    }
-    c = (c << 6) | (d & 0x3f);
-  }
-  i += 1 + ek;
-  return c;
-}
-
 }  // namespace
 
 std::string_view jeton_turu_adi(JetonTuru t) {
@@ -191,50 +167,13 @@ std::string_view jeton_turu_adi(JetonTuru t) {
   return "";
 }
 
-std::string literal(std::string_view s) {
-  bool tek = s.find('\'') != YOK, cift = s.find('"') != YOK;
-  char q = (tek && !cift) ? '"' : '\'';
-  std::string o;
-  o.reserve(s.size() + 2);
-  o += q;
-  for (std::size_t i = 0; i < s.size();) {
-    std::size_t bas = i;
-    char32_t c = kod_oku(s, i);
-    if (c & 0x80000000u) {
-      o += "\\x";
-      hex_ekle(o, c & 0xff, 2);
-      continue;
-    }
-    if (c == static_cast<char32_t>(q) || c == '\\') {
-      o += '\\';
-      o += static_cast<char>(c);
-    } else if (c == '\n') {
-      o += "\\n";
-    } else if (c == '\r') {
-      o += "\\r";
-    } else if (c == '\t') {
-      o += "\\t";
-    } else if (yazdirilamaz(c)) {
-      if (c <= 0xff) {
-        o += "\\x";
-        hex_ekle(o, c, 2);
-      } else {
-        o += "\\u";
-        hex_ekle(o, c, 4);
-      }
-    } else {
-      o.append(s.substr(bas, i - bas));
-    }
-  }
-  o += q;
-  return o;
-}
-
 std::vector<Jeton> _jetonlar(std::string_view metin) {
   std::vector<Jeton> j;
   jetonla(metin, j);
   return j;
 }
+
+void _jetonlar(std::string_view metin, std::vector<Jeton>& cikti) { jetonla(metin, cikti); }
 
 std::string_view kayit_adi(std::string_view ham, std::string& tampon) {
   std::size_t i = 0, n = ham.size();
@@ -252,47 +191,6 @@ std::string_view kayit_adi(std::string_view ham, std::string& tampon) {
   for (char& c : tampon)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return tampon;
-}
-
-const Varlik::Parca* Varlik::parca(std::string_view ad) const {
-  for (const Parca& p : parcalar_)
-    if (p.ad == ad) return &p;
-  return nullptr;
-}
-
-void VarlikSilici::operator()(const Varlik* v) const {
-  if (!v) return;
-  v->~Varlik();
-  ::operator delete(const_cast<Varlik*>(v));
-}
-
-std::string deger_metni(const StepDegeri& d) {
-  // Display only; nesting is bounded by kEnDerinListe.
-  switch (d.tur()) {
-    case DegerTuru::Yok: return "$";
-    case DegerTuru::Tamsayi: return std::to_string(d.tamsayi());
-    case DegerTuru::Gercek: {
-      char b[40];
-      auto r = std::to_chars(b, b + sizeof b, d.gercek());
-      return std::string(b, r.ptr);
-    }
-    case DegerTuru::Metin: return literal(d.metin());
-    case DegerTuru::Enum: return "." + std::string(d.metin()) + ".";
-    case DegerTuru::Ref: return "#" + std::to_string(d.ref());
-    case DegerTuru::Ikili: return std::string(d.metin());
-    case DegerTuru::Tipli: return std::string(d.tipli_ad()) + "(" + deger_metni(d.tipli_deger()) + ")";
-    case DegerTuru::Liste: {
-      std::string o = "(";
-      bool ilk = true;
-      for (const StepDegeri& e : d.liste()) {
-        if (!ilk) o += ", ";
-        ilk = false;
-        o += deger_metni(e);
-      }
-      return o + ")";
-    }
-  }
-  return "";
 }
 
 // Builds one Varlik from its tokens. Values are first laid out in scratch

@@ -25,6 +25,8 @@ struct Jeton {
 // not trailing whitespace) throws "STEP sözdizimi: " followed by the literal
 // form of the next (at most) 40 characters.
 std::vector<Jeton> _jetonlar(std::string_view metin);
+// The same into a reused vector (cleared first).
+void _jetonlar(std::string_view metin, std::vector<Jeton>& cikti);
 
 // Deepest list nesting a record may have.
 inline constexpr int kEnDerinListe = 1000;

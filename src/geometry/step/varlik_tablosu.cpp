@@ -210,6 +210,7 @@ Dosya::~Dosya() = default;
 
 std::string_view Dosya::baslik() const { return std::string_view(ic_->metin).substr(0, ic_->baslik_uzun); }
 std::size_t Dosya::boyut() const { return ic_->kayitlar.size(); }
+std::size_t Dosya::metin_boyutu() const { return ic_->metin.size(); }
 
 std::optional<std::string_view> Dosya::ham(VarlikNo no) const {
   std::uint32_t k = ic_->bul(no);

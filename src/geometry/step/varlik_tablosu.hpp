@@ -34,7 +34,8 @@ class Dosya {
   ~Dosya();
 
   std::string_view baslik() const;
-  std::size_t boyut() const;
+  std::size_t boyut() const;          // number of records
+  std::size_t metin_boyutu() const;   // bytes of text after comment removal
   // Raw text of a record, or nothing for an id without record.
   std::optional<std::string_view> ham(VarlikNo no) const;
   // Position of a record in table order (0 … boyut() − 1), or nothing.

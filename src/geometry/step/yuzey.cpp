@@ -66,6 +66,13 @@ YuzeyTanimi Model::_yuzey_tanimi(VarlikNo no) const {
 }
 
 void Model::_yuzeyleri_oku(const YuzeyKumesi* izinli) {
+  {
+    // Room for the points and edges the faces will pull, so the caches do not rehash.
+    std::size_t tahmin = izinli ? izinli->size() * 8 : d.boyut() / 8;
+    std::lock_guard<std::mutex> k(kilit_);
+    _nokta.reserve(tahmin);
+    _kenar.reserve(tahmin / 2);
+  }
   for (VarlikNo no : d.turune_gore({"ADVANCED_FACE", "FACE_SURFACE"})) {
     if (izinli && !izinli->icerir(no)) continue;
     const Varlik& v = d[no];
@@ -95,6 +102,8 @@ void Model::_yuzeyleri_oku(const YuzeyKumesi* izinli) {
           try {
             dongu.kenarlar.push_back(kenar(ya.no_al(3)));
           } catch (const std::bad_alloc&) {
+            throw;
+          } catch (const SinirHatasi&) {
             throw;
           } catch (const std::exception& e) {
             // Without an edge element the warning names the oriented edge.
