@@ -37,4 +37,9 @@ Json torna_teknolojisi(const Proje& proje, const IslemProfili& pr, std::string_v
                        std::optional<Takim>& takim, const Json& kesme_veri, const std::vector<Takim>& adaylar,
                        const Json& geometri, const Baglama* b, const Json* dis_kaydi);
 
+// The technology of a new live-tool operation with tool `t` (null: none,
+// diameter 8 in the formulas) and its cutting data.
+Json freze_teknolojisi(const Proje& proje, const IslemProfili& pr, std::string_view tur, const Takim* t,
+                       const Json& kesme_veri);
+
 }  // namespace redav::islem::detay

@@ -149,8 +149,10 @@ Secim takim_sec(const std::vector<Takim>& l, std::string_view tur, const std::st
   return s;
 }
 
-Json freze_teknolojisi(const Proje& proje, const IslemProfili& pr, std::string_view tur, const Takim* t,
-                       const Json& kv) {
+}  // namespace
+
+Json detay::freze_teknolojisi(const Proje& proje, const IslemProfili& pr, std::string_view tur, const Takim* t,
+                              const Json& kv) {
   const double D = t ? t->cap : 8.0;
   Json k = Json::object();
   k["vc"] = tam_yuvarla(veri(kv, "vc_kaba", 100.0));
@@ -223,8 +225,6 @@ Json freze_teknolojisi(const Proje& proje, const IslemProfili& pr, std::string_v
   return k;
 }
 
-}  // namespace
-
 Islem _freze_varsayilan(const Proje& proje, const IslemProfili& pr, std::string_view tur, const Baglama* b) {
   // The project stays as it is: tools it lacks are listed on the record and
   // added when the operation is saved.
@@ -241,7 +241,7 @@ Islem _freze_varsayilan(const Proje& proje, const IslemProfili& pr, std::string_
   Secim s = takim_sec(adaylar, tur, yon, oz);
 
   const Json kv = s.takim ? takim::kesme_verisi(*s.takim, proje.malzeme, proje.tz().ad) : Json::object();
-  Json tek = freze_teknolojisi(proje, pr, tur, s.takim, kv);
+  Json tek = detay::freze_teknolojisi(proje, pr, tur, s.takim, kv);
   Json geo = {{"freze", secim}, {"parcalar", Json::array()}, {"mod", "freze"}};
 
   Islem isl = detay::yeni_kayit(proje, tur, b ? b->no : 1, s.takim ? s.takim->no : 0, std::move(geo), std::move(tek),
