@@ -84,14 +84,6 @@ Tezgah Proje::tz() const { return Tezgah::sozlukten(tezgah); }
 
 std::string Proje::kontrol_unitesi() const { return kontrol.empty() ? tz().kontrol : kontrol; }
 
-std::vector<Takim> Proje::takim_listesi() const {
-  std::vector<Takim> l;
-  l.reserve(takimlar.size());
-  for (const Json& t : takimlar)
-    if (t.is_object()) l.push_back(Takim::sozlukten(t));
-  return l;
-}
-
 std::int64_t en_buyuk_islem_id(const std::vector<Islem>& islemler, std::int64_t baslangic) {
   std::int64_t m = baslangic;
   for (const Islem& i : islemler) m = std::max(m, i.id());

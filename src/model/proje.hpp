@@ -92,8 +92,10 @@ struct Proje {
   Tezgah tz() const;
   // `kontrol` when set, else the machine's controller.
   std::string kontrol_unitesi() const;
-  // The tools as `Takim` records, made afresh from `takimlar` in list order
-  // (entries that are no keyed record are skipped).
+
+  // A new tool from the first entry of `takimlar` with that T number.
+  std::optional<Takim> takim(std::int64_t no) const;
+  // A new tool per entry of `takimlar`, in list order.
   std::vector<Takim> takim_listesi() const;
 
   // The keyed form for the project file: "surum" (the program's version)
