@@ -7,7 +7,7 @@ namespace redav::islem {
 namespace {
 using test::islem;
 
-// Part 100 long; element 0 a bore from z -5 to -30, 1 from 0 to -100,
+// A part 100 long; element 0 a bore from z -5 to -30, 1 from 0 to -100,
 // 2 to -99.9995, 3 to -99.99.
 IslemProfili delikli_parca() {
   IslemProfili pr = test::parca_100();

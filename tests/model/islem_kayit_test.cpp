@@ -6,9 +6,12 @@
 
 #include "core/dil.hpp"
 #include "core/hata.hpp"
+#include "model/islem/derinlik.hpp"
+#include "model/islem/devir.hpp"
 #include "model/islem/islem.hpp"
 #include "model/islem/tablolar.hpp"
 #include "model/islem/yasam.hpp"
+#include "model/islem/zincir_kimligi.hpp"
 #include "model/proje.hpp"
 #include "support/gecici_klasor.hpp"
 #include "islem_yardim.hpp"
@@ -213,6 +216,25 @@ TEST(ProjeIslemleri, LoadingBackFillsAndKeepsUnknownKeys) {
   EXPECT_EQ(i.teknoloji()["en_kucuk"], 0.05);
   EXPECT_TRUE(i._uyari.empty());
   EXPECT_EQ(test::dosyadan_oku(k / "a.dvp").find("_uyari"), std::string::npos);
+}
+
+TEST(IslemKaydi, NonFiniteValuesReadAsMissingOrWarn) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  Islem i = islem({{"id", nan},
+                   {"tur", "delme"},
+                   {"baglama", inf},
+                   {"geometri", {{"uzatma_bas", nan}}},
+                   {"teknoloji", {{"derinlik", inf}, {"devir_mod", "sabit"}, {"devir", nan}}},
+                   {"baglanti", {{"guvenli", inf}, {"guvenli_z", nan}}}});
+  EXPECT_EQ(i.id(), 0);
+  EXPECT_EQ(i.baglama(), 1);
+  EXPECT_EQ(guvenli_xz(i), (std::pair<double, double>{2.0, 2.0}));
+  EXPECT_FALSE(_elle_devir(i.teknoloji()));
+  DelmeDerinligi d = delme_derinligi(Proje(), IslemProfili{}, i);
+  EXPECT_FALSE(d.derinlik);
+  EXPECT_FALSE(d.uyari.empty());
+  EXPECT_THROW(geometri_anahtari(i), KullaniciHatasi);
 }
 
 }  // namespace
