@@ -28,7 +28,7 @@ class VarsayilanIslem : public ::testing::Test {
   void delik(double r, double z_son) {
     pr.parcalar = {test::silindir(0, z_son, r, "IC")};
     pr.otomatik_geometri = [](std::string_view, const Baglama*, const std::vector<Baglama>&) {
-      return std::vector<std::int64_t>{0};
+      return std::vector<std::size_t>{0};
     };
   }
 };
@@ -224,7 +224,7 @@ TEST_F(VarsayilanIslem, ThreadOnAModelledThreadTakesItsElementAndPitch) {
   pr.parcalar[2].dis_modeli = true;
   pr.disler = {Json{{"ic", true}, {"z0", -15.0}, {"hatve", 1.0}}, Json{{"ic", false}, {"z0", -20.004}, {"hatve", 2}}};
   pr.otomatik_geometri = [](std::string_view, const Baglama*, const std::vector<Baglama>&) {
-    return std::vector<std::int64_t>{0, 1};
+    return std::vector<std::size_t>{0, 1};
   };
   Islem d = varsayilan_islem(p, pr, "dis_dis", 1);
   EXPECT_EQ(d.geometri()["parcalar"], Json({1}));
@@ -268,11 +268,11 @@ class ZincirSonu : public VarsayilanIslem {
     p.baglamalar = {b};
     pr.parcalar = {test::silindir(0, -50, 20)};
     pr.otomatik_geometri = [](std::string_view, const Baglama*, const std::vector<Baglama>&) {
-      return std::vector<std::int64_t>{0};
+      return std::vector<std::size_t>{0};
     };
   }
   void zincir(Zincir z) {
-    pr.zincir = [z](const Json&, const Baglama&) { return z; };
+    pr.zincir = [z](const Json&, const Baglama*) { return z; };
   }
 };
 
@@ -355,7 +355,7 @@ TEST_F(VarsayilanIslem, ReverseFinishingWithoutALeftHandToolKeepsItsTool) {
 TEST_F(VarsayilanIslem, ChainProposalIndicesOutOfRangeAreDropped) {
   pr.parcalar = {test::silindir(0, -30, 5, "IC")};
   pr.otomatik_geometri = [](std::string_view, const Baglama*, const std::vector<Baglama>&) {
-    return std::vector<std::int64_t>{7, -1, 0};
+    return std::vector<std::size_t>{7, 0};
   };
   takimlari_koy(p, {takim("matkap", 1)});
   Islem i = varsayilan_islem(p, pr, "delme", 1);

@@ -4,6 +4,7 @@
 // nothing, so the defaults still build a complete record without it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -37,11 +38,11 @@ struct IslemProfili {
 
   // Proposed chain of a turning type in setup `b` (null: no setup): indices
   // into `parcalar`. Indices out of range are dropped by the caller.
-  std::function<std::vector<std::int64_t>(std::string_view tur, const Baglama* b,
-                                          const std::vector<Baglama>& baglamalar)>
+  std::function<std::vector<std::size_t>(std::string_view tur, const Baglama* b,
+                                         const std::vector<Baglama>& baglamalar)>
       otomatik_geometri;
   // The chain of a geometry mapping in the setup frame, free end first.
-  std::function<Zincir(const Json& geometri, const Baglama& b)> zincir;
+  std::function<Zincir(const Json& geometri, const Baglama* b)> zincir;
   // Outer material radius of the part at part z; 0.0 where no loop spans z.
   std::function<double(double z)> dis_r;
   // Numbers of the live-tool features proposed for a type in setup `b`.

@@ -58,8 +58,8 @@ std::vector<std::int64_t> onerilen_secim(const IslemProfili& pr, std::string_vie
                                          const std::vector<Baglama>& baglamalar) {
   std::vector<std::int64_t> r;
   if (!pr.otomatik_geometri) return r;
-  for (std::int64_t i : pr.otomatik_geometri(tur, b, baglamalar))
-    if (i >= 0 && static_cast<std::uint64_t>(i) < pr.parcalar.size()) r.push_back(i);
+  for (std::size_t i : pr.otomatik_geometri(tur, b, baglamalar))
+    if (i < pr.parcalar.size()) r.push_back(static_cast<std::int64_t>(i));
   return r;
 }
 
@@ -88,7 +88,7 @@ const Json* modelli_dis(const IslemProfili& pr, std::string_view tur, std::vecto
 // the machined zone's end or the jaws, or past a rising face to the jaws.
 void zincir_sonu(const IslemProfili& pr, Json& geo, const Baglama& b, const std::optional<Takim>& takim) {
   if (!pr.zincir) return;
-  const Zincir z = pr.zincir(geo, b);
+  const Zincir z = pr.zincir(geo, &b);
   if (z.size() < 2) return;
   const auto [u1, r1] = z[z.size() - 2];
   const auto [u2, r2] = z.back();
