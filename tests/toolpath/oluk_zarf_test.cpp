@@ -270,3 +270,17 @@ TEST(ZarfNoktalari, GentleChangesAreStraightMoves) {
 
 }  // namespace
 }  // namespace redav
+
+namespace redav {
+namespace {
+
+TEST(KesinZarf, HugeOutlineIsSampledCoarselyNotWithoutBound) {
+  const std::vector<Poligon2> d{{{0, 5}, {-1e9, 5}}};
+  KesinZarf z(profil(d), false, 3, 0, false, 0);
+  EXPECT_LE(z.us().size(), 2'000'010u);
+  EXPECT_DOUBLE_EQ(z.us().front(), -1e9);
+  EXPECT_DOUBLE_EQ(z.us().back(), 0.0);
+}
+
+}  // namespace
+}  // namespace redav

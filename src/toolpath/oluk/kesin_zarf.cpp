@@ -10,7 +10,7 @@ namespace redav {
 namespace {
 
 constexpr double NEG = -1e18;  // an empty cell
-constexpr double kEnCokKenarParca = 1e7;
+constexpr double kEnCokOrnek = 2e6;
 
 bool once(const Nokta2& a, const Nokta2& b) { return a.z < b.z || (a.z == b.z && a.r < b.r); }
 
@@ -76,23 +76,37 @@ std::vector<Nokta2> KesinZarf::_dar_bosluk_dolgusu(const std::vector<Nokta2>& pt
 KesinZarf::KesinZarf(const ZarfProfili& pr, bool ters, double w, double rc, bool ic, double r_sinir,
                      std::optional<std::pair<double, double>> aralik)
     : w_(w), rc_(std::max(0.0, std::min(rc, w / 2.0))), ic_(ic), r_sinir_(r_sinir) {
-  std::vector<Nokta2> nok;
+  // Each usable edge with its ends in the work frame.
+  struct Kenar {
+    Nokta2 a, b;
+    double L;
+  };
+  std::vector<Kenar> kenarlar;
+  double toplam = 0.0;
   for (const Poligon2& dongu : pr.donguler) {
     const std::size_t n = dongu.size();
     for (std::size_t i = 0; i < n; ++i) {
       const Nokta2 a = dongu[i];
       const Nokta2 b = dongu[(i + 1) % n];
       if (!std::isfinite(a.z) || !std::isfinite(a.r) || !std::isfinite(b.z) || !std::isfinite(b.r)) continue;
-      const double u0 = ters ? pr.z_min - a.z : a.z;
-      const double u1 = ters ? pr.z_min - b.z : b.z;
-      const double L = std::hypot(u1 - u0, b.r - a.r);
-      const double k_gercek = std::min(kEnCokKenarParca, std::max(1.0, std::ceil(L / ADIM)));
-      const auto k = static_cast<long>(k_gercek);
-      for (long j = 0; j <= k; ++j) {
-        const double t = static_cast<double>(j) / static_cast<double>(k);
-        const double r = a.r + (b.r - a.r) * t;
-        nok.push_back({u0 + (u1 - u0) * t, ic ? -r : r});
-      }
+      Kenar k{{ters ? pr.z_min - a.z : a.z, a.r}, {ters ? pr.z_min - b.z : b.z, b.r}, 0.0};
+      k.L = std::hypot(k.b.z - k.a.z, k.b.r - k.a.r);
+      if (!std::isfinite(k.L)) continue;
+      toplam += std::max(1.0, std::ceil(k.L / ADIM)) + 1.0;
+      kenarlar.push_back(k);
+    }
+  }
+  // A profile longer than any real part (kEnCokOrnek samples, 40 m of
+  // outline) is sampled more coarsely instead of exhausting memory.
+  const double adim = toplam > kEnCokOrnek ? ADIM * (toplam / kEnCokOrnek) : ADIM;
+  std::vector<Nokta2> nok;
+  nok.reserve(static_cast<std::size_t>(std::min(toplam, kEnCokOrnek * 2.0)));
+  for (const Kenar& e : kenarlar) {
+    const auto k = static_cast<long>(std::min(kEnCokOrnek, std::max(1.0, std::ceil(e.L / adim))));
+    for (long j = 0; j <= k; ++j) {
+      const double t = static_cast<double>(j) / static_cast<double>(k);
+      const double r = e.a.r + (e.b.r - e.a.r) * t;
+      nok.push_back({e.a.z + (e.b.z - e.a.z) * t, ic ? -r : r});
     }
   }
   std::sort(nok.begin(), nok.end(), once);

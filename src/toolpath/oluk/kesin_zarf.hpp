@@ -34,7 +34,8 @@ class KesinZarf {
   // z to u (z_min - z when `ters`) and r to the signed radius, sorts by u
   // then radius. With `aralik` = (u0, u1), gaps narrower than the insert
   // within u0 - w .. u1 + w are closed first (`_dar_bosluk_dolgusu`).
-  // `rc` is clamped to 0 .. w / 2. Edges with a non-finite end are skipped.
+  // `rc` is clamped to 0 .. w / 2. Edges with a non-finite end are skipped;
+  // an outline needing more than 2 million samples is sampled more coarsely.
   // Never throws for any profile; without loops every query gives `r_sinir`.
   KesinZarf(const ZarfProfili& pr, bool ters, double w, double rc, bool ic, double r_sinir,
             std::optional<std::pair<double, double>> aralik = std::nullopt);

@@ -10,9 +10,12 @@ double _kanal_zarf(const Stok& hedef, double u, double w, bool ic, double r_sini
                    std::optional<std::pair<double, double>> sinir) {
   double lo = u - hedef.du / 2.0;
   double hi = u + w + hedef.du / 2.0;
+  // The limit only trims the widening on a side where the insert stands
+  // inside the region; an overhanging side keeps it, so the insert sees the
+  // wall or shoulder it stands over.
   if (sinir) {
-    lo = std::max(lo, std::min(sinir->first, u) + 1e-6);
-    hi = std::min(hi, std::max(sinir->second, u + w) - 1e-6);
+    if (u >= sinir->first - 1e-6) lo = std::max(lo, sinir->first + 1e-6);
+    if (u + w <= sinir->second + 1e-6) hi = std::min(hi, sinir->second - 1e-6);
   }
   bool var = false;
   double en = 0.0;

@@ -18,11 +18,12 @@ using ZarfFonksiyonu = std::function<double(double)>;
 // Column envelope: over the filled columns of `hedef` whose centres lie
 // within half a column of the insert's span u .. u + w, the largest `ro`
 // (outer) or the smallest `ri` (inner); `r_sinir` when none is filled.
-// With `sinir` = (a, b), the half-column widening stops 1e-6 inside the
-// pair, so a shoulder column centred on a wall of the groove region does
-// not hold the insert up; the columns under the insert's own span count in
-// every case, so an insert overhanging the region (the start of a finishing
-// half beyond the region) sees the part it stands over.
+// With `sinir` = (a, b), on a side where the insert's edge lies within the
+// pair (1e-6 tolerance) the widening stops 1e-6 inside it, so a shoulder
+// column centred on a wall of the groove region does not hold the insert
+// up; on a side where the insert overhangs the pair (a finishing half that
+// starts beyond the region) the widening stays, so the insert sees the wall
+// and shoulder it stands over instead of sinking to the floor beside them.
 double _kanal_zarf(const Stok& hedef, double u, double w, bool ic, double r_sinir,
                    std::optional<std::pair<double, double>> sinir = std::nullopt);
 
