@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/json.hpp"
+#include "model/takim/takim.hpp"
 #include "model/tezgah.hpp"
 
 namespace redav {
@@ -86,6 +87,11 @@ struct Proje {
   Tezgah tz() const;
   // `kontrol` when set, else the machine's controller.
   std::string kontrol_unitesi() const;
+
+  // A new tool from the first entry of `takimlar` with that T number.
+  std::optional<Takim> takim(std::int64_t no) const;
+  // A new tool per entry of `takimlar`, in list order.
+  std::vector<Takim> takim_listesi() const;
 
   // The keyed form for the project file: "surum" (the program's version)
   // first, then the fields in declaration order. Operations are written

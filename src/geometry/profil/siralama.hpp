@@ -1,0 +1,12 @@
+// Fills Profil::dis and Profil::ic from the elements' sides.
+#pragma once
+
+#include "geometry/profil/profil.hpp"
+
+namespace redav::profil {
+
+// dis / ic = indices of the "DIS" / "IC" elements, sorted by (smaller end z,
+// r of a), ties in element order.
+void taraflari_sirala(Profil& pr);
+
+}  // namespace redav::profil
