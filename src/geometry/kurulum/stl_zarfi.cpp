@@ -36,7 +36,7 @@ Onbellek& onbellek() {
   return o;
 }
 
-using V3 = std::array<double, 3>;
+using V3 = step_oku::Vektor3;
 
 
 // A corner of a clipped piece: its axial coordinate and its radius.
@@ -60,8 +60,7 @@ std::vector<std::pair<Kose, V3>> kirp(const std::vector<std::pair<Kose, V3>>& p,
     if (ai) out.push_back(a);
     if (ai != bi) {
       const double t = (sinir - a.first.s) / (b.first.s - a.first.s);
-      V3 q;
-      for (int j = 0; j < 3; ++j) q[j] = a.second[j] + t * (b.second[j] - a.second[j]);
+      const V3 q = step_oku::ekle(a.second, step_oku::carp(step_oku::cikar(b.second, a.second), t));
       out.push_back({Kose{sinir, e.zr(q).second}, q});
     }
   }
@@ -73,7 +72,7 @@ Poligon2 zarf_hesapla(const std::vector<StlUcgen>& ucgenler, const Eksen& e, dou
   double s_min = INFINITY, s_max = -INFINITY;
   for (const StlUcgen& u : ucgenler)
     for (const auto& k : u.kose) {
-      const double s = e.zr({k[0], k[1], k[2]}).first;
+      const double s = e.eksenel({k[0], k[1], k[2]});
       s_min = std::min(s_min, s);
       s_max = std::max(s_max, s);
     }
@@ -89,7 +88,7 @@ Poligon2 zarf_hesapla(const std::vector<StlUcgen>& ucgenler, const Eksen& e, dou
       for (const StlUcgen& u : ucgenler) {
         double a = INFINITY, b = -INFINITY;
         for (const auto& k : u.kose) {
-          const double s = e.zr({k[0], k[1], k[2]}).first;
+          const double s = e.eksenel({k[0], k[1], k[2]});
           a = std::min(a, s);
           b = std::max(b, s);
         }
