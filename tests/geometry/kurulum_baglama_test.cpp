@@ -243,7 +243,7 @@ TEST(IlkProje, TakesOnlyTheNamedFieldsOfTheOldProject) {
   eski.mod = "tek";
   eski.mod_otomatik = false;
   eski.dongu_m99 = true;
-  eski.islemler.push_back(Json{{"id", 1}});
+  eski.islemler.push_back(Islem::sozlukten(Json{{"id", 1}}));
   eski.takimlar.push_back(Json{{"no", 1}});
   eski.step_yolu = "/x/eski.step";
 
