@@ -37,6 +37,13 @@ struct Hareket {
   double y = 0.0;           // Y offset (live tool)
   std::optional<double> b;  // B angle, degrees (inclined live tool)
   bool kanal_kaba = false;  // roughing plunge of the grooving writer
+  bool finis_hareketi = false;  // finishing pass appended to a roughing path
+  // Cutter-radius compensation of a face-milling profile: the code ("G41" /
+  // "G42") on the move that switches it on, the part-contour point (x, y)
+  // the program carries while it is on, and the move that switches it off.
+  std::string telafi;
+  std::optional<std::pair<double, double>> nominal;
+  bool telafi_kapa = false;
 
   // The first five values are always given.
   Hareket(int g_, double u_, double r_, double cu_, double cr_, double f_ = 0.0, std::string tur_ = {},
