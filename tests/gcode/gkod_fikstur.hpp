@@ -11,6 +11,7 @@
 
 #include "core/hata.hpp"
 #include "gcode/post/kontroller.hpp"
+#include "gcode/program/program.hpp"
 #include "gcode/program/durum.hpp"
 #include "geometry/profil/profil.hpp"
 #include "model/islem/islem.hpp"
@@ -72,6 +73,50 @@ inline Islem islem(Json kayit) { return Islem::sozlukten(kayit); }
 
 inline Satirlar son_satirlar(const Post& p, std::size_t bas) {
   return Satirlar(p.satirlar.begin() + static_cast<std::ptrdiff_t>(bas), p.satirlar.end());
+}
+
+// A project of one setup (number 1) for the part D:\isler\MIL.step on the
+// default machine, without tools or operations.
+inline Proje proje_ornek() {
+  Proje p;
+  p.step_yolu = "D:\\isler\\MIL.step";
+  Baglama b;
+  b.no = 1;
+  p.baglamalar = {b};
+  return p;
+}
+
+inline void takim_ekle(Proje& p, const Takim& t) { p.takimlar.push_back(t.sozluk()); }
+
+// Options with the built-in posts only (the user posts file is not read).
+inline ProgramSecenekleri secenek(const char* kontrol = "Fanuc", bool satir_no = false) {
+  static const Kontroller yerlesik = yerlesik_kontroller();
+  ProgramSecenekleri s;
+  s.kontrol = kontrol;
+  s.satir_no = satir_no;
+  s.kontroller = &yerlesik;
+  return s;
+}
+
+// The lines of a program text (without the empty piece after the last "\n").
+inline Satirlar satirlar(const std::string& metin) {
+  Satirlar v;
+  std::size_t bas = 0;
+  while (bas < metin.size()) {
+    std::size_t son = metin.find('\n', bas);
+    if (son == std::string::npos) son = metin.size();
+    v.push_back(metin.substr(bas, son - bas));
+    bas = son + 1;
+  }
+  return v;
+}
+
+// Index of the first line equal to `satir` at or after `bas`, or the line count.
+inline std::size_t bul(const Satirlar& v, const std::string& satir, std::size_t bas = 0) {
+  for (std::size_t i = bas; i < v.size(); ++i) {
+    if (v[i] == satir) return i;
+  }
+  return v.size();
 }
 
 }  // namespace redav::test
