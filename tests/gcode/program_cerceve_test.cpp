@@ -164,3 +164,78 @@ TEST(ProgramMetni, FileTextHasCrLf) { EXPECT_EQ(dosya_metni("%\nO1001\n"), "%\r\
 
 }  // namespace
 }  // namespace redav
+
+namespace redav {
+namespace {
+
+using test::Satirlar;
+
+Proje cevrimli_proje() {
+  Proje proje = test::proje_ornek();
+  Takim t;
+  test::takim_ekle(proje, t);
+  auto tornalama = [](std::int64_t id, const char* tur, Json parcalar, Json tek) {
+    Islem isl = test::islem({{"id", id}, {"tur", tur}, {"ad", tur}, {"baglama", 1}, {"takim_no", 1},
+                             {"geometri", {{"parcalar", std::move(parcalar)}}}, {"teknoloji", std::move(tek)}});
+    isl._stok_once = test::cubuk_stok(-61, 0.5, 16);
+    isl._yol = test::yol({test::hiz(3, 18), test::ilerle(0, 16, 0.2), test::hiz(3, 18)}, {{"s", 900}}, 1.0);
+    return isl;
+  };
+  proje.islemler = {tornalama(1, "dis_kaba", {1}, {{"calisma", "kaba+finis"}}),
+                    tornalama(2, "dis_finis", {3}, Json::object()), tornalama(3, "dis_finis", {1, 2}, Json::object())};
+  return proje;
+}
+
+TEST(BaglamaProgrami, LabelledContoursStandBetweenM30AndTheClosingPercent) {
+  const Proje proje = cevrimli_proje();
+  ProgramSecenekleri s = test::secenek();
+  s.cevrim = true;
+  Satirlar v = test::satirlar(baglama_programi(proje, test::kademeli_mil(), proje.baglamalar[0], s).metin);
+  const std::size_t m30 = test::bul(v, "M30");
+  ASSERT_LT(m30, v.size());
+  EXPECT_EQ(Satirlar(v.begin() + static_cast<std::ptrdiff_t>(m30), v.end()),
+            (Satirlar{"M30", "N9030 G00 X30.", "G01 Z-25.8 F0.1", "N9035 G01 X30. Z-60.8", "N9050 G00 X20.",
+                      "G01 Z-0.8 F0.1", "G01 X20. Z-25.", "N9055 G01 X28.4 Z-25.", "%"}));
+  EXPECT_LT(test::bul(v, "G70 P9030 Q9035"), m30);
+  EXPECT_LT(test::bul(v, "G70 P9050 Q9055"), m30);
+  // Siemens: the contours are the last lines.
+  s.kontrol = "Siemens";
+  v = test::satirlar(baglama_programi(proje, test::kademeli_mil(), proje.baglamalar[0], s).metin);
+  EXPECT_EQ(v.back().substr(0, 12), "KONT9003_E: ");
+  EXPECT_LT(test::bul(v, "M30"), test::bul(v, "KONT9001_A: G1 X20 Z-0.8"));
+}
+
+// Line numbers that reach the contour labels push the labels above them.
+TEST(BaglamaProgrami, LineNumbersNeverCollideWithContourLabels) {
+  const Proje proje = cevrimli_proje();
+  Kontroller k = yerlesik_kontroller();
+  k.ata("Adimli", _sinif("Adimli", Json{{"temel", "Fanuc"}, {"satir_adim", 4505}}));
+  ProgramSecenekleri s = test::secenek("Adimli", true);
+  s.kontroller = &k;
+  s.cevrim = true;
+  Satirlar v = test::satirlar(baglama_programi(proje, test::kademeli_mil(), proje.baglamalar[0], s).metin);
+  std::set<std::string> numaralar, etiketler, cagrilar;
+  for (const std::string& satir : v) {
+    if (satir.empty() || satir[0] != 'N') continue;
+    std::string ilk = satir.substr(0, satir.find(' '));
+    std::string geri = satir.substr(satir.find(' ') + 1);
+    const bool etiket = geri.starts_with("G00 X") && geri.find(" Z") == std::string::npos;
+    const bool son = geri.starts_with("G01 X") && satir.find("F") == std::string::npos &&
+                     std::stol(ilk.substr(1)) % 4505 != 0;
+    if (etiket || son) etiketler.insert(ilk.substr(1));
+    else EXPECT_TRUE(numaralar.insert(ilk.substr(1)).second) << satir;
+    for (const char* w : {" P", " Q"}) {
+      std::size_t i = satir.find(w);
+      if (satir.find("G7") != std::string::npos && i != std::string::npos) {
+        cagrilar.insert(satir.substr(i + 2, satir.find(' ', i + 1) - i - 2));
+      }
+    }
+  }
+  EXPECT_EQ(etiketler.size(), 6u);
+  for (const std::string& e : etiketler) EXPECT_EQ(numaralar.count(e), 0u) << e;
+  EXPECT_EQ(cagrilar, etiketler);
+  EXPECT_EQ(etiketler.count("9010"), 0u);
+}
+
+}  // namespace
+}  // namespace redav
