@@ -98,14 +98,11 @@ TEST(KabaKopya, Refusals) {
       {"no material under the chain", duz(24), {{30, 20}, {10, 20}}, {{"f", 0.2}}, "Bu bölgede malzeme yok."},
       {"no more than the allowance", duz(20.2), {{0, 20}, {-30, 20}}, {{"pay_x", 0.4}, {"calisma", "kaba+finis"}},
        "Finiş payından fazla malzeme yok — kopya kaba gerekmez."},
-      {"chain points far from every column", duz(24), {{-20, 20}, {-20.01, 20}, {-45, 20}},
-       {{"pay_z", -1}}, nullptr},
       {"non-finite chain", duz(24), {{0, 20}, {-30, INFINITY}}, {{"f", 0.2}}, "Zincir geçersiz sayı içeriyor."},
       {"absurd stock radius for the step", duz(1e9), {{0, 20}, {-30, 20}}, {{"f", 0.2}, {"ap", 0.05}},
        "Çok fazla paso gerekiyor; kesme derinliği (ap) bu bölge için çok küçük."},
   };
   for (const Durum& d : tablo) {
-    if (d.mesaj == nullptr) continue;
     SCOPED_TRACE(d.ad);
     // "f" is missing in several cases: refusals come before any feed is read.
     const YolSonucu y = kaba_kopya(d.s, d.s, d.zin, takim(0.8), d.tek, kGm);
