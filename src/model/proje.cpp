@@ -1,5 +1,7 @@
 #include "model/proje.hpp"
 
+#include <algorithm>
+
 #include "core/surum.hpp"
 #include "model/alan_oku.hpp"
 #include "model/proje_tablolar.hpp"
@@ -82,18 +84,11 @@ Tezgah Proje::tz() const { return Tezgah::sozlukten(tezgah); }
 
 std::string Proje::kontrol_unitesi() const { return kontrol.empty() ? tz().kontrol : kontrol; }
 
-namespace {
-
-// An operation as it goes into the file: run-time keys ("_...") left out.
-Json kalici_islem(const Json& islem) {
-  if (!islem.is_object()) return islem;
-  Json d = Json::object();
-  for (auto it = islem.begin(); it != islem.end(); ++it)
-    if (it.key().empty() || it.key().front() != '_') d[it.key()] = it.value();
-  return d;
+std::int64_t en_buyuk_islem_id(const std::vector<Islem>& islemler, std::int64_t baslangic) {
+  std::int64_t m = baslangic;
+  for (const Islem& i : islemler) m = std::max(m, i.id());
+  return m;
 }
-
-}  // namespace
 
 Json Proje::sozluk() const {
   Json d = Json::object();
@@ -111,7 +106,8 @@ Json Proje::sozluk() const {
   d["baglamalar"] = Json::array();
   for (const auto& b : baglamalar) d["baglamalar"].push_back(b.sozluk());
   d["islemler"] = Json::array();
-  for (const auto& i : islemler) d["islemler"].push_back(kalici_islem(i));
+  for (const auto& i : islemler) d["islemler"].push_back(i.sozluk());
+  d["son_islem_id"] = en_buyuk_islem_id(islemler, std::max<std::int64_t>(son_islem_id, 0));
   d["takimlar"] = Json::array();
   for (const auto& t : takimlar) d["takimlar"].push_back(t);
   d["maliyet"] = maliyet;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/json.hpp"
+#include "model/islem/islem.hpp"
 #include "model/takim/takim.hpp"
 #include "model/tezgah.hpp"
 
@@ -57,7 +58,7 @@ struct Baglama {
   static Baglama sozlukten(const Json& d);
 };
 
-// The project. Tools and operations are carried as keyed records.
+// The project. Tools are carried as keyed records, operations as `Islem`.
 struct Proje {
   std::string step_yolu;
   std::int64_t eksen_no = 0;
@@ -70,7 +71,11 @@ struct Proje {
   bool mod_otomatik = true;
   Ham ham;
   std::vector<Baglama> baglamalar;
-  std::vector<Json> islemler;           // operation records, machining order
+  std::vector<Islem> islemler;          // machining order
+  // The largest operation id ever handed out in this project; ids are never
+  // reused (see islem::_yeni_id). Written to the file; an older file starts
+  // from its largest id.
+  std::int64_t son_islem_id = 0;
   std::vector<Json> takimlar;           // TakimSozlugu entries
   Json maliyet = Json::object();        // MaliyetAyarlari
   double kesme_genislik = 3.0;
@@ -96,7 +101,8 @@ struct Proje {
   // The keyed form for the project file: "surum" (the program's version)
   // first, then the fields in declaration order. Operations are written
   // without their keys beginning with "_" (run-time results); all their other
-  // keys, unknown ones included, as they are.
+  // keys, unknown ones included, as they are. "son_islem_id" is written as at
+  // least the largest id in the list.
   Json sozluk() const;
   // Builds a project from its keyed form. Missing keys, null, scalars of the
   // wrong type and non-finite numbers give the field defaults; a missing
@@ -104,7 +110,8 @@ struct Proje {
   // list or record field ("tezgah", "ham", "baglamalar", "islemler",
   // "takimlar", "maliyet") holding something else, throws KullaniciHatasi.
   // Every operation loses its "_" keys, gets "hesaplandi" false and goes
-  // through islem_eksikleri_doldur. "surum" is not required.
+  // through islem::eksikleri_doldur. "son_islem_id" becomes at least the
+  // largest id in the list. "surum" is not required.
   static Proje sozlukten(const Json& d);
 
   // Reads a ".dvp" file; throws KullaniciHatasi (missing, unreadable, invalid
@@ -114,5 +121,9 @@ struct Proje {
   // on failure, leaving an existing file unchanged.
   void kaydet(const std::filesystem::path& yol) const;
 };
+
+// The largest id among `islemler` and `baslangic` (records without an id
+// count as 0).
+std::int64_t en_buyuk_islem_id(const std::vector<Islem>& islemler, std::int64_t baslangic = 0);
 
 }  // namespace redav

@@ -1,8 +1,10 @@
 // Reading a project from its keyed form and the ".dvp" file.
+#include <algorithm>
+
 #include "core/hata.hpp"
 #include "core/json.hpp"
 #include "model/alan_oku.hpp"
-#include "model/islem_eksikleri.hpp"
+#include "model/islem/yasam.hpp"
 #include "model/proje.hpp"
 #include "model/proje_tablolar.hpp"
 #include "model/tezgah_kutuphane.hpp"
@@ -42,13 +44,11 @@ void kayitlar(const Json& liste, const char* anahtar) {
 
 // An operation as read from a file: no run-time keys (they are never saved,
 // and stale ones could pass for valid results), not computed, back-filled.
-Json okunan_islem(const Json& kayit) {
-  Json islem = Json::object();
-  for (auto it = kayit.begin(); it != kayit.end(); ++it)
-    if (it.key().empty() || it.key().front() != '_') islem[it.key()] = it.value();
-  islem["hesaplandi"] = false;
-  islem_eksikleri_doldur(islem);
-  return islem;
+Islem okunan_islem(const Json& kayit) {
+  Islem isl = Islem::sozlukten(kayit);
+  isl.kayit["hesaplandi"] = false;
+  islem::eksikleri_doldur(isl);
+  return isl;
 }
 
 }  // namespace
@@ -77,6 +77,9 @@ Proje Proje::sozlukten(const Json& d) {
     p.islemler.reserve(l->size());
     for (const auto& i : *l) p.islemler.push_back(okunan_islem(i));
   }
+  // Ids are never handed out twice: an older file without the counter
+  // starts after its largest id.
+  p.son_islem_id = en_buyuk_islem_id(p.islemler, std::max<std::int64_t>(alan::tam(d, "son_islem_id", 0), 0));
   if (const Json* l = liste_alani(d, "takimlar")) {
     kayitlar(*l, "takimlar");
     p.takimlar.assign(l->begin(), l->end());

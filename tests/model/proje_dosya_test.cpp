@@ -34,13 +34,17 @@ TEST(ProjeDosyasi, NewProjectSavedAndOpenedIsEqual) {
   b.kavrama_cap = 40.0;
   p.baglamalar = {b};
   p.takimlar = {Json{{"no", 1}, {"tur", "dis_kalem"}, {"gelecek", "kalır"}}};
-  p.islemler = {Json{{"id", 1}, {"tur", "alin"}, {"bilinmeyen", Json::array({1, "a"})}, {"_yol", 5}}};
+  p.islemler = {Islem::sozlukten(Json{{"id", 1}, {"tur", "alin"}, {"bilinmeyen", Json::array({1, "a"})}, {"_yol", 5}})};
   p.kaydet(k / "parca.dvp");
   Proje q = Proje::ac(k / "parca.dvp");
   EXPECT_EQ(q.tz().sozluk(), tezgah::VARSAYILAN[0].sozluk());
   EXPECT_EQ(q.kontrol_unitesi(), "Fanuc");
   EXPECT_EQ(q.takimlar, p.takimlar);
-  EXPECT_EQ(q.islemler[0], (Json{{"id", 1}, {"tur", "alin"}, {"bilinmeyen", Json::array({1, "a"})}, {"hesaplandi", false}}));
+  EXPECT_EQ(q.islemler[0].kayit, (Json{{"id", 1},
+                                       {"tur", "alin"},
+                                       {"bilinmeyen", Json::array({1, "a"})},
+                                       {"hesaplandi", false},
+                                       {"teknoloji", {{"d_son", 0.0}}}}));
   // The opened project saves and opens again unchanged.
   q.kaydet(k / "ikinci.dvp");
   EXPECT_EQ(Proje::ac(k / "ikinci.dvp").sozluk(), q.sozluk());
@@ -62,7 +66,7 @@ TEST(ProjeDosyasi, FileWithoutVersionOpens) {
   dosyaya_yaz(k / "eski.dvp", "\xEF\xBB\xBF{\"malzeme\": \"Pirinç\", \"islemler\": [{\"id\": 3}]}");
   Proje p = Proje::ac(k / "eski.dvp");
   EXPECT_EQ(p.malzeme, "Pirinç");
-  EXPECT_EQ(p.islemler.at(0)["hesaplandi"], false);
+  EXPECT_EQ(p.islemler.at(0).kayit["hesaplandi"], false);
   EXPECT_EQ(p.tz().ad, "Genel 2 eksen torna (Fanuc)");
 }
 

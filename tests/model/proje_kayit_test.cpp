@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -116,14 +117,18 @@ Proje dolu_proje() {
   b2.c_sifir = 90.0;
   b2.punta = true;
   p.baglamalar = {b1, b2};
-  p.islemler = {Json{{"id", 1},
-                     {"tur", "dis_kaba"},
-                     {"teknoloji", Json{{"vc", 200.0}, {"_gecici", 1}}},
-                     {"gelecek_anahtari", "kalır"},
-                     {"hesaplandi", true},
-                     {"_yol", Json::array({1, 2, 3})},
-                     {"_uyari", Json::array({"x"})}},
-                Json{{"id", 2}, {"tur", "kesme"}}};
+  Islem kaba;
+  kaba.kayit = Json{{"id", 1},
+                    {"tur", "dis_kaba"},
+                    {"teknoloji", Json{{"vc", 200.0}, {"_gecici", 1}}},
+                    {"gelecek_anahtari", "kalır"},
+                    {"hesaplandi", true},
+                    {"_yol", Json::array({1, 2, 3})}};
+  kaba._yol = std::make_shared<const Yol>();
+  kaba._uyari = {"x"};
+  Islem kesme = Islem::sozlukten(
+      Json{{"id", 2}, {"tur", "kesme"}, {"teknoloji", {{"konum", "sag"}, {"pah", 0.0}, {"radyus", 0.0}, {"gaga", 0.0}}}});
+  p.islemler = {kaba, kesme};
   p.takimlar = {Json{{"no", 1}, {"ad", "Kaba kalem"}, {"yeni_alan", Json{{"a", 1}}}}};
   p.maliyet = Json{{"adet", 25}, {"kg_fiyat", nullptr}, {"bilinmeyen", "x"}};
   p.kesme_genislik = 4.0;
@@ -145,7 +150,8 @@ TEST(ProjeKayit, KeyedFormStartsWithTheVersionAndLeavesRunTimeKeysOut) {
   // Only the record's own run-time keys go; nested records are written whole.
   EXPECT_EQ(i["teknoloji"]["_gecici"], 1);
   // The project's operations keep their run-time results in memory.
-  EXPECT_TRUE(p.islemler[0].contains("_yol"));
+  EXPECT_NE(p.islemler[0]._yol, nullptr);
+  EXPECT_EQ(p.islemler[0]._uyari.size(), 1u);
 }
 
 TEST(ProjeKayit, RoundTripThroughTheKeyedFormIsEqual) {
@@ -167,8 +173,9 @@ TEST(ProjeKayit, LoadingMarksEveryOperationNotComputedAndDropsRunTimeKeys) {
                                Json{{"id", 2}}});
   Proje p = Proje::sozlukten(d);
   ASSERT_EQ(p.islemler.size(), 2u);
-  EXPECT_EQ(p.islemler[0], (Json{{"id", 1}, {"hesaplandi", false}}));
-  EXPECT_EQ(p.islemler[1], (Json{{"id", 2}, {"hesaplandi", false}}));
+  // Records without a teknoloji get an empty one from the back-fill.
+  EXPECT_EQ(p.islemler[0].kayit, (Json{{"id", 1}, {"hesaplandi", false}, {"teknoloji", Json::object()}}));
+  EXPECT_EQ(p.islemler[1].kayit, (Json{{"id", 2}, {"hesaplandi", false}, {"teknoloji", Json::object()}}));
 }
 
 TEST(ProjeKayit, MissingKeysTakeTheDefaultsOfANewProject) {

@@ -76,6 +76,28 @@ TEST(Kaba, InvalidDepthOfCutOrTooManyLevelsIsRefused) {
   EXPECT_THROW(kaba(s, h, kDuz, takim(0.8), Json{{"ap", 2.0}}, kGm), KullaniciHatasi);
 }
 
+TEST(Kaba, OutsizeValuesFromARecordEndWithoutAnEnormousLoop) {
+  const Stok s = cubuk(-30, 0, 0.5, 25);
+  const Stok h = bos_kopya(s);
+  const double dev = 1e300;
+  for (Json ek : {Json{{"pay_z", dev}}, Json{{"pay_x", dev}}, Json{{"geri", dev}}, Json{{"ap", dev}},
+                  Json{{"pay_z", -dev}, {"pay_x", -dev}}}) {
+    SCOPED_TRACE(ek.dump());
+    for (bool ic : {false, true}) {
+      for (const char* yon : {"boyuna", "alin"}) {
+        Json t = tek(ek);
+        t["kesme_yonu"] = yon;
+        t["profil_paso"] = true;
+        auto y = kaba(s, h, kDuz, takim(0.8), t, kGm, ic);
+        EXPECT_LE(y.hareketler.size(), 10000u);
+      }
+    }
+  }
+  for (double r : {dev, -dev}) EXPECT_LE(kaba(s, h, kDuz, takim(r), tek(), kGm).hareketler.size(), 10000u);
+  EXPECT_EQ(kaba(s, h, kDuz, takim(std::numeric_limits<double>::quiet_NaN()), tek(), kGm).uyarilar,
+            std::vector<std::string>{"Takım uç yarıçapı geçersiz."});
+}
+
 TEST(Kaba, LevelRule) {
   // Highest material 25, chain at 20, nose 0.8: the levels run from 25.8
   // down toward c_alt = 20.8.
@@ -192,6 +214,29 @@ TEST(Kaba, FinishedPartAboveTheChainBoundsThePasses) {
   const auto sv = seviyeler(kaba(s, parca, kDuz, takim(0.8), tek(), kGm).hareketler);
   ASSERT_EQ(sv.size(), 1u);
   EXPECT_NEAR(sv[0], 23.8, 1e-9);
+}
+
+TEST(Kaba, RetractTowardTheWallOfAGrooveGoesRadially) {
+  const Stok s = cubuk(-30, 0, 0.5, 25);
+  // The part is higher right of -10: face passes left of it retract toward it.
+  const Zincir zin{{0, 24}, {-10, 24}, {-10, 20}, {-20, 20}};
+  auto y = kaba(s, bos_kopya(s), zin, takim(0.8), tek({{"kesme_yonu", "alin"}, {"ap", 0.5}}), kGm);
+  bool radyal = false;
+  for (std::size_t i = 1; i < y.hareketler.size(); ++i) {
+    const auto& a = y.hareketler[i - 1];
+    const auto& b = y.hareketler[i];
+    if (a.g != 1 || b.g != 1 || b.cr <= a.cr) continue;  // the retracts
+    if (b.cu == a.cu) {
+      // Only where the face of the higher part at -10 is within reach.
+      EXPECT_LT(a.cu, -10.0);
+      EXPECT_GT(a.cu, -12.5);
+      radyal = true;
+    } else {
+      EXPECT_NEAR(b.cu, a.cu + 0.5, 1e-12);
+      EXPECT_TRUE(a.cu < -12.0 || a.cu > -11.0) << a.cu;
+    }
+  }
+  EXPECT_TRUE(radyal);
 }
 
 TEST(Kaba, FaceDirectionGetsTheEqualRadialStep) {

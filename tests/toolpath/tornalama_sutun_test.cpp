@@ -98,6 +98,22 @@ TEST(MerkezSiniri, OutsizeNoseRadiusStaysWithinTheModel) {
   EXPECT_TRUE(C.var(50));
 }
 
+TEST(YolSerbest, RetractTowardAHigherLimitIsBlocked) {
+  const Stok s = model(0.0, 51);
+  SutunHaritasi C(51);
+  for (Indeks i = 0; i < 51; ++i) C.koy(i, i >= 30 ? 30.0 : 10.0);  // a wall right of u = 5.9
+  EXPECT_TRUE(_yol_serbest(s, C, {4.0, 10.0}, {4.5, 10.5}, true));
+  EXPECT_FALSE(_yol_serbest(s, C, {5.6, 10.0}, {6.1, 10.5}, true));
+  EXPECT_TRUE(_yol_serbest(s, C, {5.6, 10.0}, {5.6, 10.5}, true));  // straight up is always free
+  EXPECT_FALSE(_yol_serbest(s, C, {5.0, 9.0}, {5.5, 9.5}, true));   // starting below the limit
+
+  SutunHaritasi I(51);
+  for (Indeks i = 0; i < 51; ++i) I.koy(i, i >= 30 ? 2.0 : 10.0);
+  EXPECT_TRUE(_yol_serbest(s, I, {4.0, 10.0}, {4.5, 9.5}, false));
+  EXPECT_FALSE(_yol_serbest(s, I, {5.6, 10.0}, {6.1, 9.5}, false));
+  EXPECT_TRUE(_yol_serbest(s, SutunHaritasi(51), {5.6, 10.0}, {6.1, 9.5}, false));
+}
+
 TEST(KayanUc, MatchesTheDirectWindowOnRandomMaps) {
   std::mt19937 rng(7);
   std::uniform_real_distribution<double> r(0.0, 50.0);

@@ -11,8 +11,27 @@
 
 #include "core/nokta.hpp"
 #include "geometry/profil/profil.hpp"
+#include "geometry/step/vektor.hpp"
 
 namespace redav::profil {
+
+// --- face conversion ------------------------------------------------------
+// The element a face gives about the axis (z, r in the axis's frame), or
+// nothing when the face does not turn about it. `noktalar` are the face's
+// boundary points (y.noktalar()). Throws std::runtime_error when a size the
+// face's kind needs is missing or not a finite number.
+std::optional<Parca2> yuzey_profili(const Yuzey& y, const Eksen& eksen, const std::vector<Vektor3>& noktalar,
+                                    std::optional<double> z_ortalama = std::nullopt,
+                                    std::optional<std::pair<double, double>> z_uclar = std::nullopt);
+std::optional<Parca2> yuzey_profili(const Yuzey& y, const Eksen& eksen,
+                                    std::optional<double> z_ortalama = std::nullopt,
+                                    std::optional<std::pair<double, double>> z_uclar = std::nullopt);
+// An odd number of the face's loops enclose the axis point (a full disc).
+bool _duzlem_ekseni_iceriyor(const Yuzey& y, const Eksen& eksen);
+// Some edge of at least 3 points keeps one distance (>= 0.01) from the axis.
+bool _eksen_merkezli_yay_var(const Yuzey& y, const Eksen& eksen);
+// Even-odd crossing rule; a polygon of fewer than one vertex has no inside.
+bool _icinde(std::pair<double, double> p, const std::vector<std::pair<double, double>>& poli);
 
 // --- covering arc ---------------------------------------------------------
 struct KapsayanYay {
@@ -75,5 +94,23 @@ void _ozellikler(Profil& pr);
 double _standart_cubuk(double d);
 // Appends the outer and inner grooves.
 void _kanallar(Profil& pr);
+
+// --- modelled threads -----------------------------------------------------
+// (slope dθ/dz in rad/mm with its sign, total rotation) of an edge lying on a
+// helix about the axis; nothing for fewer than 6 points, no advance along the
+// axis, a fit worse than 0.25 rad or less than half a turn.
+std::optional<std::pair<double, double>> _helis_egimi(const std::vector<Vektor3>& pts, const Eksen& eksen,
+                                                      const Vektor3& e1, const Vektor3& e2);
+// Finds threads among the free-form faces of pr.freze: a cylinder element,
+// a record in pr.disler and a warning per thread; their faces leave freze.
+void _helis_disler(Profil& pr, const Eksen& eksen);
+// The nearest ISO metric pitch or inch pitch (25.4 / threads per inch)
+// within 0.002 mm, else the pitch to 0.001 mm.
+double hatve_yuvarla(double hatve);
+
+// --- milling faces --------------------------------------------------------
+// Appends "Freze (C/Y)" rows for the live-tool features (stored in
+// pr.canli_ozellikler) and one "Freze yüzeyi" row per face description.
+void _freze_ozellikleri(Profil& pr);
 
 }  // namespace redav::profil

@@ -58,6 +58,7 @@ Poligon2 Parca2::noktalar(int n) const {
   const double a1 = std::atan2(b_.r - cr, b_.z - cz);
   double sw = ccw_ ? mod_taban(a1 - a0, kIkiPi) : -mod_taban(a0 - a1, kIkiPi);
   if (!std::isfinite(sw)) sw = 0.0;
+  n = std::min(n, 1 << 20);
   if (n <= 0) {
     // One segment per full 5 degrees; the quotient is at most 72 for a finite sweep.
     n = std::max(6, static_cast<int>(std::fabs(sw) / (std::numbers::pi / 36.0)));

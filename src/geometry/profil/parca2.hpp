@@ -9,7 +9,10 @@
 
 namespace redav {
 
+namespace step_oku {
 struct Yuzey;
+}
+using step_oku::Yuzey;
 
 // Identity key of an element: its kind and its two end points rounded to
 // 0.001, the smaller point (z, then r) first. Equal for an element and its
@@ -53,7 +56,7 @@ class Parca2 {
   // Polyline from a to b with the default sampling: [a, b] for a line; for an
   // arc one segment per full 5 degrees of sweep, at least 6.
   const Poligon2& noktalar() const { return noktalar_; }
-  // The same with n segments for an arc (n <= 0: the default).
+  // The same with n segments for an arc (n <= 0: the default; at most 2^20).
   Poligon2 noktalar(int n) const;
 
   Nokta2 orta() const;

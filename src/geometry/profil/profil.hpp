@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,13 +15,15 @@
 #include "core/json.hpp"
 #include "core/nokta.hpp"
 #include "geometry/profil/eksen.hpp"
+#include "geometry/profil/eksen_adaylari.hpp"
 #include "geometry/profil/parca2.hpp"
 #include "geometry/profil/tolerans.hpp"
 
 namespace redav {
 
+namespace step_oku {
 class Model;
-struct Yuzey;
+}
 class BolgeIzgara;
 
 // A recognised feature: keyed record with "tur" and "aciklama" always, and
@@ -60,7 +63,7 @@ struct Profil {
   // or clears it.
   std::shared_ptr<const BolgeIzgara> bolge;
   // Keeps the faces that elements and `freze` point at alive.
-  std::shared_ptr<const Model> model;
+  std::shared_ptr<const step_oku::Model> model;
 
   double boy() const { return z_max - z_min; }
   double cap_max() const { return 2.0 * r_max; }
@@ -68,5 +71,24 @@ struct Profil {
   // The element a feature record describes ("parca"), or null.
   const Parca2* ozellik_parcasi(const ProfilOzelligi& oz) const;
 };
+
+// Analyses a read model about `eksen` (none: the heaviest axis candidate),
+// with the z direction reversed when `ters`. The result keeps the model alive.
+// Throws KullaniciHatasi: "Dönel yüzey (silindir / koni) bulunamadı — bu bir
+// torna parçası değil gibi görünüyor." (no candidate), "Bu eksen etrafında
+// dönel yüzey yok." (no element), and for a model without boundary points or
+// a non-finite axis.
+std::shared_ptr<const Profil> analiz(std::shared_ptr<const step_oku::Model> model,
+                                     std::optional<Eksen> eksen = std::nullopt, bool ters = false);
+
+struct OkumaVeAnaliz {
+  std::shared_ptr<const step_oku::Model> model;
+  std::vector<EksenAdayi> adaylar;
+  std::shared_ptr<const Profil> profil;
+};
+// Reads the file (body `govde` when given), lists the axis candidates and
+// analyses about candidate `eksen_no` (automatic when out of range).
+OkumaVeAnaliz oku_ve_analiz(const std::filesystem::path& yol, bool ters = false, int eksen_no = 0,
+                            std::optional<long long> govde = std::nullopt);
 
 }  // namespace redav

@@ -15,16 +15,6 @@
 #include "toolpath/zincir/kirpma.hpp"
 
 namespace redav {
-namespace {
-
-Indeks tavan(double x, Indeks n) {
-  double c = std::ceil(x);
-  if (!(c < static_cast<double>(n))) return n;
-  return c > 0 ? static_cast<Indeks>(c) : 0;
-}
-
-}  // namespace
-
 YolSonucu kaba_ic_ters(const Stok& s, const Stok& hedef, const Zincir& zin, const Takim& t, const Json& tek,
                        const GuvenliMesafeler& gm) {
   const KabaTeknolojisi tk = kaba_teknolojisi(tek);
@@ -62,7 +52,7 @@ YolSonucu kaba_ic_ters(const Stok& s, const Stok& hedef, const Zincir& zin, cons
       if (!Gz.var(j) && hedef.dolu(j)) Gz.koy(j, h_ri(j));
     }
   }
-  const Indeks k = tk.pay_u > 0 ? tavan(tk.pay_u / s.du, n) : 0;
+  const Indeks k = tk.pay_u > 0 ? sutun_tavan(tk.pay_u / s.du, n) : 0;
   const SutunHaritasi G = _kayan_uc(Gz, k, false, -tk.pay_r);
   const SutunHaritasi C = _merkez_siniri_ic(s, G, idx, rn);
 
@@ -98,7 +88,7 @@ YolSonucu kaba_ic_ters(const Stok& s, const Stok& hedef, const Zincir& zin, cons
   Yazici Y(rn, true, true);
   const double f = tk.f();
   const double geri = tk.geri, gz = gm.guvenli_z;
-  const Indeks kk = tavan(rn / s.du, n);
+  const Indeks kk = sutun_tavan(rn / s.du, n);
   std::vector<SutunKosusu> kosular;
   for (double cs : seviyeler) {
     const double p = cs + rn;
@@ -128,8 +118,9 @@ YolSonucu kaba_ic_ters(const Stok& s, const Stok& hedef, const Zincir& zin, cons
         Y.git(1, cu_sol, cs, 0.5 * f);
       }
       Y.git(1, cu_sag, cs, f);
-      Y.git(1, cu_sag - geri, cs - geri, f);
-      Y.git(0, cu_sag - geri, r_yol);
+      const double cu_geri = _yol_serbest(s, C, {cu_sag, cs}, {cu_sag - geri, cs - geri}, false) ? cu_sag - geri : cu_sag;
+      Y.git(1, cu_geri, cs - geri, f);
+      Y.git(0, cu_geri, r_yol);
       Y.git(0, u_disari, r_yol);
     }
   }

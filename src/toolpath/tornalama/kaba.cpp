@@ -42,13 +42,6 @@ KabaTeknolojisi kaba_teknolojisi(const Json& tek) {
 
 namespace {
 
-// Columns of `aralik` whose ceil(x) stays a sane count (x >= 0).
-Indeks sutun_tavan(double x, Indeks n) {
-  double c = std::ceil(x);
-  if (!(c < static_cast<double>(n))) return n;
-  return c > 0 ? static_cast<Indeks>(c) : 0;
-}
-
 YolSonucu dis_paso(KabaBolgesi& b, double ap, bool kirp) {
   const Stok& s = b.s;
   const KabaTeknolojisi& tk = b.tk;
@@ -134,8 +127,9 @@ YolSonucu dis_paso(KabaBolgesi& b, double ap, bool kirp) {
         b.Y.git(1, cu_sag, cs, 0.5 * fv);
       }
       b.Y.git(1, cu_sol, cs, fv);
-      b.Y.git(1, cu_sol + geri, cs + geri, fv);
-      b.Y.git(0, cu_sol + geri, R_hava + rn);
+      const double cu_geri = _yol_serbest(s, C, {cu_sol, cs}, {cu_sol + geri, cs + geri}, true) ? cu_sol + geri : cu_sol;
+      b.Y.git(1, cu_geri, cs + geri, fv);
+      b.Y.git(0, cu_geri, R_hava + rn);
     }
   }
 

@@ -64,8 +64,9 @@ YolSonucu _kaba_alin(const Stok& s, const Zincir& zin, const KabaTeknolojisi& tk
     Y.git(0, cu + geri, R);
     Y.git(0, cu, R);
     Y.git(1, cu, r_son, f);
-    Y.git(1, cu + geri, r_son + geri, f);
-    Y.git(0, cu + geri, R);
+    const double cu_geri = _yol_serbest(s, C, {cu, r_son}, {cu + geri, r_son + geri}, true) ? cu + geri : cu;
+    Y.git(1, cu_geri, r_son + geri, f);
+    Y.git(0, cu_geri, R);
   }
 
   if (tk.profil_paso) {
@@ -109,8 +110,9 @@ YolSonucu _kaba_alin_ic(const Stok& s, const Zincir& zin, const KabaTeknolojisi&
     Y.git(0, cu + geri, R);
     Y.git(0, cu, R);
     Y.git(1, cu, r_son, f);
-    Y.git(1, cu + geri, r_son - geri, f);
-    Y.git(0, cu + geri, R);
+    const double cu_geri = _yol_serbest(s, C, {cu, r_son}, {cu + geri, r_son - geri}, false) ? cu + geri : cu;
+    Y.git(1, cu_geri, r_son - geri, f);
+    Y.git(0, cu_geri, R);
     Y.git(0, u_disari, R);
   }
 

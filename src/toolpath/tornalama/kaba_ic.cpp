@@ -95,8 +95,7 @@ YolSonucu kaba_ic_devam(KabaBolgesi& b) {
 
   TembelF f(tk);
   const double geri = tk.geri, gz = b.gm.guvenli_z;
-  const double kkd = std::ceil(rn / s.du);
-  const Indeks kk = kkd < static_cast<double>(n) ? static_cast<Indeks>(kkd) : n;
+  const Indeks kk = sutun_tavan(rn / s.du, n);
   const double R = R_ic - rn;  // nose centre in the bore's air
   std::vector<SutunKosusu> kosular;
   for (double cs : seviyeler) {
@@ -116,8 +115,9 @@ YolSonucu kaba_ic_devam(KabaBolgesi& b) {
       b.Y.git(0, cu_sag, R);
       b.Y.git(1, cu_sag, cs, fv);
       b.Y.git(1, cu_sol, cs, fv);
-      b.Y.git(1, cu_sol + geri, cs - geri, fv);
-      b.Y.git(0, cu_sol + geri, R);
+      const double cu_geri = _yol_serbest(s, C, {cu_sol, cs}, {cu_sol + geri, cs - geri}, false) ? cu_sol + geri : cu_sol;
+      b.Y.git(1, cu_geri, cs - geri, fv);
+      b.Y.git(0, cu_geri, R);
       b.Y.git(0, u_disari, R);
     }
   }

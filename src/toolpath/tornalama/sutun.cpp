@@ -72,6 +72,21 @@ SutunHaritasi _merkez_siniri_ic(const Stok& s, const SutunHaritasi& G, IndeksAra
   return merkez_siniri<false>(s, G, idx, rn);
 }
 
+bool _yol_serbest(const Stok& s, const SutunHaritasi& C, Nokta2 a, Nokta2 b, bool dis) {
+  const double u_lo = std::min(a.z, b.z), u_hi = std::max(a.z, b.z), yarim = s.du / 2;
+  auto yukseklik = [&](double u) {
+    if (b.z == a.z) return dis ? std::min(a.r, b.r) : std::max(a.r, b.r);
+    return a.r + (u - a.z) / (b.z - a.z) * (b.r - a.r);
+  };
+  for (Indeks j : s.aralik(u_lo - yarim, u_hi + yarim)) {
+    if (!C.var(j)) continue;
+    const double h1 = yukseklik(std::max(u_lo, s.u(j) - yarim));
+    const double h2 = yukseklik(std::min(u_hi, s.u(j) + yarim));
+    if (dis ? std::min(h1, h2) < C[j] - 1e-9 : std::max(h1, h2) > C[j] + 1e-9) return false;
+  }
+  return true;
+}
+
 SutunHaritasi _kayan_uc(const SutunHaritasi& G, Indeks k, bool en_buyuk, double ek) {
   const Indeks n = G.boyut();
   SutunHaritasi out(n);

@@ -51,6 +51,13 @@ SutunHaritasi _merkez_siniri_dis(const Stok& s, const SutunHaritasi& G, IndeksAr
 // boundary column is in reach.
 SutunHaritasi _merkez_siniri_ic(const Stok& s, const SutunHaritasi& G, IndeksAraligi idx, double rn);
 
+// The nose centre can move straight from `a` to `b` without passing below
+// (outside, `dis`) or above (inside) the limit of any column of `C` whose
+// width the move crosses; columns without a limit are free. The roughing
+// writers test their 45° retracts with it: a retract toward a wall of the
+// part (the side of a groove) is blocked and goes radially instead.
+bool _yol_serbest(const Stok& s, const SutunHaritasi& C, Nokta2 a, Nokta2 b, bool dis);
+
 // For every column of `G`: the largest (`en_buyuk`) or smallest value of `G`
 // over the columns i-k .. i+k that have one, plus `ek`. Linear in the number
 // of columns whatever `k` is.

@@ -62,6 +62,12 @@ std::optional<double> burun_yaricapi(double uc_r) {
   return std::max(uc_r, 0.05);
 }
 
+Indeks sutun_tavan(double x, Indeks n) {
+  const double c = std::ceil(x);
+  if (!(c < static_cast<double>(n))) return n;
+  return c > 0 ? static_cast<Indeks>(c) : 0;
+}
+
 bool zincir_sonlu(const Zincir& zin) {
   return std::all_of(zin.begin(), zin.end(),
                      [](const Nokta2& p) { return std::isfinite(p.z) && std::isfinite(p.r); });

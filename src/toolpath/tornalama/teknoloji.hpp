@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/json.hpp"
+#include "model/stok/stok.hpp"
 #include "model/yol.hpp"
 
 namespace redav {
@@ -44,6 +45,10 @@ bool seviye_fazla(double derinlik, double ap);
 // The nose radius the writers use, max(uc_r, 0.05); nothing when uc_r is not
 // finite.
 std::optional<double> burun_yaricapi(double uc_r);
+
+// ceil(x) as a column count, clamped to 0 .. n: a width or distance from the
+// record never becomes an outsize window.
+Indeks sutun_tavan(double x, Indeks n);
 
 // Every point of the chain is finite.
 bool zincir_sonlu(const Zincir& zin);
