@@ -284,3 +284,20 @@ TEST(KesinZarf, HugeOutlineIsSampledCoarselyNotWithoutBound) {
 
 }  // namespace
 }  // namespace redav
+
+namespace redav {
+namespace {
+
+TEST(KesinZarf, ReadsTheAnalysisResult) {
+  Profil pr;
+  pr.donguler = {{{0, 0}, {0, 20}, {-10, 20}, {-10, 15}, {-20, 15}, {-20, 20}, {-40, 20}, {-40, 0}}};
+  pr.z_min = -40;
+  KesinZarf z(ZarfProfili(pr), false, 3, 0, false, 0);
+  EXPECT_DOUBLE_EQ(z(-15), 15.0);
+  KesinZarf ters(ZarfProfili(pr), true, 3, 0, false, 0);  // u = -40 - z
+  EXPECT_DOUBLE_EQ(ters(-28), 15.0);
+  EXPECT_DOUBLE_EQ(ters(-15), 20.0);
+}
+
+}  // namespace
+}  // namespace redav

@@ -51,7 +51,7 @@ YolSonucu delme(const Stok& s, const Stok& /*hedef*/, const Takim& t, const Json
   double derin = 0.0;
   double u_uc = 0.0;
   if (punta) {
-    derin = tek_oku::sayi(tek, "derinlik", 0.0);
+    derin = tek_oku::sayi_dolu(tek, "derinlik", 0.0);
     if (derin == 0.0) derin = (tek_oku::sayi(tek, "punta_cap", t.cap) / 2.0) / tan_yari;
     u_uc = u_alin - derin;
   } else {

@@ -9,15 +9,21 @@
 #include <vector>
 
 #include "core/nokta.hpp"
+#include "geometry/profil/profil.hpp"
 
 namespace redav {
 
 // What the envelope reads of the part analysis: the closed loops of the
 // half section ((z, r) points, part frame; each loop closes from its last
-// point back to its first) and the part's smallest z.
+// point back to its first) and the part's smallest z. A view: the loops
+// must outlive it.
 struct ZarfProfili {
   std::span<const Poligon2> donguler;
   double z_min = 0.0;
+
+  ZarfProfili(std::span<const Poligon2> d, double z) : donguler(d), z_min(z) {}
+  // The view of an analysis result.
+  explicit ZarfProfili(const Profil& pr) : donguler(pr.donguler), z_min(pr.z_min) {}
 };
 
 // Radius an insert of width `w` with corner radius `rc` can reach with its
