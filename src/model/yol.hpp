@@ -37,13 +37,7 @@ struct Hareket {
   double y = 0.0;           // Y offset (live tool)
   std::optional<double> b;  // B angle, degrees (inclined live tool)
   bool kanal_kaba = false;  // roughing plunge of the grooving writer
-  bool finis_hareketi = false;  // finishing pass appended to a roughing path
-  // Cutter-radius compensation of a face-milling profile: the code ("G41" /
-  // "G42") on the move that switches it on, the part-contour point (x, y)
-  // the program carries while it is on, and the move that switches it off.
-  std::string telafi;
-  std::optional<std::pair<double, double>> nominal;
-  bool telafi_kapa = false;
+  bool finis_hareketi = false;  // finishing pass of a rough + finish operation
 
   // The first five values are always given.
   Hareket(int g_, double u_, double r_, double cu_, double cr_, double f_ = 0.0, std::string tur_ = {},
@@ -54,6 +48,13 @@ struct Hareket {
   bool freze_mi() const { return tur.starts_with("freze"); }
 
   friend bool operator==(const Hareket&, const Hareket&) = default;
+
+  // Cutter-radius compensation of a face-milling profile: the code ("G41" /
+  // "G42") on the move that switches it on, the part-contour point (x, y)
+  // the program carries while it is on, and the move that switches it off.
+  std::string telafi;
+  std::optional<std::pair<double, double>> nominal;
+  bool telafi_kapa = false;
 };
 
 // A region that roughing bridges instead of entering: u_a <= u_b, and the
