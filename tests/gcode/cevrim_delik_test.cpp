@@ -10,9 +10,9 @@ using test::Satirlar;
 
 // Drilling path: approach at u 2 on the axis, hole bottom at u -30.
 std::shared_ptr<const Yol> delme_yolu(double r = 0.0) {
-  return test::yol({test::hiz(2, r), test::ilerle(-10, r, 0.1), test::hiz(2, r), test::ilerle(-30, r, 0.1),
-                    test::hiz(2, r)},
-                   {{"s", 800}});
+  return test::yol(
+      {test::hiz(2, r), test::ilerle(-10, r, 0.1), test::hiz(2, r), test::ilerle(-30, r, 0.1), test::hiz(2, r)},
+      {{"s", 800}});
 }
 
 Islem delme(Json tek) { return test::islem({{"tur", "delme"}, {"teknoloji", std::move(tek)}}); }
@@ -29,7 +29,8 @@ TEST(G74Delme, WorkedExamples) {
        {"G00 X0. Z2.", "G74 R0.5", "G74 Z-30. Q5000 F0.1", "G00 X0. Z2."}},
       {"Fanuc", {{"f", 0.1}}, {"G00 X0. Z2.", "G74 R0.5", "G74 Z-30. Q32000 F0.1", "G00 X0. Z2."}},
       {"GSK", {{"gaga", 0}, {"gaga_geri", 0}}, {"G00 X0. Z2.", "G74 R0.5", "G74 Z-30. Q32000 F0.1", "G00 X0. Z2."}},
-      {"Fanuc", {{"gaga_tipi", "kirma"}, {"gaga", 2}, {"gaga_geri", 0.3}, {"bas_z", ""}},
+      {"Fanuc",
+       {{"gaga_tipi", "kirma"}, {"gaga", 2}, {"gaga_geri", 0.3}, {"bas_z", ""}},
        {"G00 X0. Z2.", "G74 R0.3", "G74 Z-30. Q2000 F0.1", "G00 X0. Z2."}},
       {"Haas", {{"gaga_tipi", "kirma"}, {"gaga", 5}, {"f", 0.1}}, {"G00 X0. Z2.", "G74 Z-30. K5. F0.1", "G00 X0. Z2."}},
   };
@@ -65,7 +66,9 @@ TEST(G74Delme, RefusesWhatG74CannotExpress) {
   EXPECT_THROW(_delme_cevrimi(py, "Fanuc", test::islem({{"tur", "delme"}}), *delme_yolu(), 0.0), KullaniciHatasi);
 }
 
-Islem kilavuz(Json tek) { return test::islem({{"tur", "kilavuz"}, {"ad", "M10 KILAVUZ"}, {"teknoloji", std::move(tek)}}); }
+Islem kilavuz(Json tek) {
+  return test::islem({{"tur", "kilavuz"}, {"ad", "M10 KILAVUZ"}, {"teknoloji", std::move(tek)}});
+}
 
 std::shared_ptr<const Yol> kilavuz_yolu(Json devir = {{"s", 400}}) {
   return test::yol({test::hiz(5, 0), test::ilerle(-20, 0, 1.5), test::ilerle(5, 0, 1.5)}, std::move(devir));
@@ -84,8 +87,8 @@ TEST(MerkezKilavuzYazici, DialectCycleOrOpenFormFollowingTheTapsHand) {
 
   ProgramYazici o = test::yazici("Okuma");
   EXPECT_TRUE(_merkez_kilavuz(o, kilavuz(Json::object()), *kilavuz_yolu(), nullptr, 0.0));
-  EXPECT_EQ(o.p.satirlar, (Satirlar{"G00 X0. Z5.", "G01 Z-20. F1.", "M05", "G97 S400 M04", "G01 Z5.", "M05",
-                                    "G97 S400 M03"}));
+  EXPECT_EQ(o.p.satirlar,
+            (Satirlar{"G00 X0. Z5.", "G01 Z-20. F1.", "M05", "G97 S400 M04", "G01 Z5.", "M05", "G97 S400 M03"}));
   // A left-hand tap cuts with M04 and comes out with M03.
   ProgramYazici sol = test::yazici("Okuma");
   Takim solak;
@@ -113,16 +116,17 @@ TEST(MerkezKilavuzYazici, PitchOfZeroOrLessIsRefusedWithCommentAndWarning) {
 
 TEST(G73Kopya, G73WithLabelsOfTheContourThatFollows) {
   const Profil pr = test::kademeli_mil();
-  Islem isl = test::islem({{"tur", "dis_kaba"}, {"geometri", {{"parcalar", {0, 1, 2, 3}}}},
+  Islem isl = test::islem({{"tur", "dis_kaba"},
+                           {"geometri", {{"parcalar", {0, 1, 2, 3}}}},
                            {"teknoloji", {{"kaba_tipi", "kopya"}, {"ap", 2.0}}}});
   // Passes parallel to the profile from radius 16 down.
   const auto y = test::yol({test::hiz(3, 18), test::ilerle(0, 16, 0.2), test::ilerle(-60, 16, 0.2), test::hiz(3, 18)});
   ProgramYazici py = test::yazici("Fanuc");
   py._etiket = 9020;  // a contour was written before
   EXPECT_TRUE(_kopya_cevrimi(py, "Fanuc", Proje{}, pr, Baglama{}, isl, *y, nullptr, 0.0, true));
-  EXPECT_EQ(py.p.satirlar, (Satirlar{"G00 X36. Z3.", "G73 U16. W0. R8", "G73 P9030 Q9035 U0.4 W0.1 F0.2",
-                                     "N9030 G00 X0.", "G01 Z0.", "G01 X20. Z0.", "G01 X20. Z-25.", "G01 X30. Z-25.",
-                                     "N9035 G01 X30. Z-60.", "G00 X36. Z3."}));
+  EXPECT_EQ(py.p.satirlar,
+            (Satirlar{"G00 X36. Z3.", "G73 U16. W0. R8", "G73 P9030 Q9035 U0.4 W0.1 F0.2", "N9030 G00 X0.", "G01 Z0.",
+                      "G01 X20. Z0.", "G01 X20. Z-25.", "G01 X30. Z-25.", "N9035 G01 X30. Z-60.", "G00 X36. Z3."}));
   Takim t;
   ProgramYazici tel = test::yazici("Fanuc");
   EXPECT_TRUE(_kopya_cevrimi(tel, "Fanuc", Proje{}, pr, Baglama{}, isl, *y, &t, 0.0, true));
@@ -209,8 +213,8 @@ TEST(AcikHareket, FinishingSpeedOnceBeforeTheFirstFinishingMove) {
   t.yon = "M04";
   ProgramYazici py = test::yazici("Fanuc");
   _acik(py, h, 0.0, &isl, &t);
-  EXPECT_EQ(py.p.satirlar, (Satirlar{"G01 X20. Z0. F0.2", "G96 S182 M04", "G01 X20. Z-5.", "G01 X20. Z-6. F0.1",
-                                     "G01 X20. Z-7."}));
+  EXPECT_EQ(py.p.satirlar,
+            (Satirlar{"G01 X20. Z0. F0.2", "G96 S182 M04", "G01 X20. Z-5.", "G01 X20. Z-6. F0.1", "G01 X20. Z-7."}));
   // Without the operation (grooving rest), or at fixed speed: no speed block.
   ProgramYazici o = test::yazici("Fanuc");
   _acik(o, h, 0.0);

@@ -54,14 +54,10 @@ TEST(DisCevrimi, ToolAngleCodeAndMicrometreWords) {
     std::string ilk_blok;
   };
   const Durum tablo[] = {
-      {{{"giris_acisi", 15}}, "G76 P010030 Q50 R0.02"},
-      {{{"giris_acisi", 7.25}}, "G76 P010000 Q50 R0.02"},
-      {{{"giris_acisi", 28.75}}, "G76 P010055 Q50 R0.02"},
-      {{{"giris_acisi", 42.5}}, "G76 P010080 Q50 R0.02"},
-      {{{"giris_acisi", -5}}, "G76 P010060 Q50 R0.02"},
-      {{{"bos_paso", 0}}, "G76 P000060 Q50 R0.02"},
-      {{{"bos_paso", 12}}, "G76 P120060 Q50 R0.02"},
-      {{{"en_kucuk", 0.0004}}, "G76 P010060 Q1 R0.02"},
+      {{{"giris_acisi", 15}}, "G76 P010030 Q50 R0.02"},    {{{"giris_acisi", 7.25}}, "G76 P010000 Q50 R0.02"},
+      {{{"giris_acisi", 28.75}}, "G76 P010055 Q50 R0.02"}, {{{"giris_acisi", 42.5}}, "G76 P010080 Q50 R0.02"},
+      {{{"giris_acisi", -5}}, "G76 P010060 Q50 R0.02"},    {{{"bos_paso", 0}}, "G76 P000060 Q50 R0.02"},
+      {{{"bos_paso", 12}}, "G76 P120060 Q50 R0.02"},       {{{"en_kucuk", 0.0004}}, "G76 P010060 Q1 R0.02"},
       {{{"en_kucuk", 0}}, "G76 P010060 Q50 R0.02"},
   };
   for (const Durum& d : tablo) {
@@ -71,8 +67,9 @@ TEST(DisCevrimi, ToolAngleCodeAndMicrometreWords) {
   }
   EXPECT_EQ(yaz("Fanuc", dis({{"hatve", 1.5}, {"ilk_paso", 0.4}}))[2], "G76 X18.16 Z-25. P920 Q400 F1.5");
   // Inner thread: smallest radius, inner depth, clearance h + 1 inside.
-  EXPECT_EQ(yaz("Fanuc", dis({{"hatve", 1.0}}, "ic_dis")),
-            (Satirlar{"G00 X16.917 Z2.", "G76 P010060 Q50 R0.02", "G76 X21.083 Z-25. P541 Q242 F1.", "G00 X16.917 Z2."}));
+  EXPECT_EQ(
+      yaz("Fanuc", dis({{"hatve", 1.0}}, "ic_dis")),
+      (Satirlar{"G00 X16.917 Z2.", "G76 P010060 Q50 R0.02", "G76 X21.083 Z-25. P541 Q242 F1.", "G00 X16.917 Z2."}));
 }
 
 TEST(DisCevrimi, ThreeStartsStepOnePitchAwayFromTheChuck) {
@@ -88,7 +85,8 @@ TEST(DisCevrimi, ThreeStartsStepOnePitchAwayFromTheChuck) {
 TEST(DisCevrimi, RefusalsWriteNothing) {
   bool r = true;
   // Empty chain: refused before the pitch is even looked at.
-  Islem bos = test::islem({{"tur", "dis_dis"}, {"geometri", {{"parcalar", Json::array()}}}, {"teknoloji", Json::object()}});
+  Islem bos =
+      test::islem({{"tur", "dis_dis"}, {"geometri", {{"parcalar", Json::array()}}}, {"teknoloji", Json::object()}});
   EXPECT_TRUE(yaz("Fanuc", bos, &r).empty());
   EXPECT_FALSE(r);
   for (const char* kon : {"Siemens", "Okuma"}) {

@@ -12,7 +12,8 @@ using test::Satirlar;
 // An operation on the stepped shaft with the stock up to u 0.5 at radius 16:
 // start point X36. Z2.75.
 Islem tornalama(const char* tur, Json parcalar, Json tek = Json::object()) {
-  Islem isl = test::islem({{"tur", tur}, {"geometri", {{"parcalar", std::move(parcalar)}}}, {"teknoloji", std::move(tek)}});
+  Islem isl =
+      test::islem({{"tur", tur}, {"geometri", {{"parcalar", std::move(parcalar)}}}, {"teknoloji", std::move(tek)}});
   isl._stok_once = test::cubuk_stok(-61, 0.5, 16);
   return isl;
 }
@@ -33,18 +34,17 @@ Sonuc kaba(const char* kon, const Islem& isl, bool tel = false, const Takim* t =
 
 TEST(KabaCevrimi, LongitudinalBlocksPerDialect) {
   const Islem isl = tornalama("dis_kaba", {1}, {{"calisma", "kaba+finis"}});
-  EXPECT_EQ(kaba("Fanuc", isl).govde,
-            (Satirlar{"G00 X36. Z2.75", "G71 U2. R0.5", "G71 P9010 Q9015 U0.4 W0.1 F0.25", "N9010 G00 X20.",
-                      "G01 Z-0.8 F0.125", "N9015 G01 X20. Z-25.8", "G00 X36. Z2.75", "G70 P9010 Q9015",
-                      "G00 X36. Z2.75"}));
+  EXPECT_EQ(kaba("Fanuc", isl).govde, (Satirlar{"G00 X36. Z2.75", "G71 U2. R0.5", "G71 P9010 Q9015 U0.4 W0.1 F0.25",
+                                                "N9010 G00 X20.", "G01 Z-0.8 F0.125", "N9015 G01 X20. Z-25.8",
+                                                "G00 X36. Z2.75", "G70 P9010 Q9015", "G00 X36. Z2.75"}));
   EXPECT_EQ(kaba("Haas", isl).govde,
             (Satirlar{"G00 X36. Z2.75", "G71 P9010 Q9015 U0.4 W0.1 D2. F0.25", "N9010 G00 X20.", "G01 Z-0.8 F0.125",
                       "N9015 G01 X20. Z-25.8", "G00 X36. Z2.75", "G70 P9010 Q9015", "G00 X36. Z2.75"}));
   Sonuc s = kaba("Siemens", tornalama("dis_kaba", {1}));
-  EXPECT_EQ(s.govde, (Satirlar{"G0 X36 Z2.75", "CYCLE95(\"KONT9001_A:KONT9001_E\",2,0.1,0.4,,0.25,0.25,0.125,1,,,0.5)"}));
+  EXPECT_EQ(s.govde,
+            (Satirlar{"G0 X36 Z2.75", "CYCLE95(\"KONT9001_A:KONT9001_E\",2,0.1,0.4,,0.25,0.25,0.125,1,,,0.5)"}));
   EXPECT_EQ(s.sonek, (Satirlar{"KONT9001_A: G1 X20 Z-0.8", "KONT9001_E: G1 X20 Z-25.8"}));
-  EXPECT_EQ(kaba("Siemens", isl).govde[1],
-            "CYCLE95(\"KONT9001_A:KONT9001_E\",2,0.1,0.4,,0.25,0.25,0.125,9,,,0.5)");
+  EXPECT_EQ(kaba("Siemens", isl).govde[1], "CYCLE95(\"KONT9001_A:KONT9001_E\",2,0.1,0.4,,0.25,0.25,0.125,9,,,0.5)");
   // Roughing only: no F in the contour, no G70.
   EXPECT_EQ(kaba("Fanuc", tornalama("dis_kaba", {1})).govde,
             (Satirlar{"G00 X36. Z2.75", "G71 U2. R0.5", "G71 P9010 Q9015 U0.4 W0.1 F0.25", "N9010 G00 X20.",
@@ -95,9 +95,9 @@ TEST(AlinKabaCevrimi, FaceBlocksPerDialect) {
   EXPECT_EQ(haas[haas.size() - 2], "G70 P9010 Q9015 F0.125");
   Islem sadece_kaba = tornalama("dis_kaba", {0, 1, 2, 3}, {{"kesme_yonu", "alin"}});
   Sonuc sie = kaba("Siemens", sadece_kaba, true);
-  EXPECT_EQ(sie.govde, (Satirlar{"; T01 OFSET TABLOSU: R0.8 UC YONU 3", "G41 G00 X36 Z2.75",
-                                 "CYCLE95(\"KONT9001_A:KONT9001_E\",2,0.1,0.4,,0.25,0.25,0.125,2,,,0.5)",
-                                 "G40 G00 X36 Z2.75"}));
+  EXPECT_EQ(sie.govde,
+            (Satirlar{"; T01 OFSET TABLOSU: R0.8 UC YONU 3", "G41 G00 X36 Z2.75",
+                      "CYCLE95(\"KONT9001_A:KONT9001_E\",2,0.1,0.4,,0.25,0.25,0.125,2,,,0.5)", "G40 G00 X36 Z2.75"}));
   EXPECT_EQ(sie.sonek.front(), "KONT9001_A: G1 X0 Z0");
   Sonuc ok = kaba("Okuma", isl, true);
   EXPECT_FALSE(ok.yazildi);
@@ -126,8 +126,9 @@ TEST(FinisCevrimi, ReusesTheRoughingLabelsOfTheSameGeometry) {
     const std::string yorum = sie ? "; T01 OFSET TABLOSU: R0.8 UC YONU 3" : "(T01 OFSET TABLOSU: R0.8 UC YONU 3)";
     const std::string g42 = sie ? "G42 G00 X36 Z2.75" : "G42 G00 X36. Z2.75";
     const std::string g40 = sie ? "G40 G00 X36 Z2.75" : "G40 G00 X36. Z2.75";
-    const std::string cevrim = sie ? "CYCLE95(\"KONT9001_A:KONT9001_E\",,0,0,,,,0.08,5,,,0.5)"
-                                   : std::string(kon) == "Haas" ? "G70 P9010 Q9015 F0.08" : "G70 P9010 Q9015";
+    const std::string cevrim = sie                          ? "CYCLE95(\"KONT9001_A:KONT9001_E\",,0,0,,,,0.08,5,,,0.5)"
+                               : std::string(kon) == "Haas" ? "G70 P9010 Q9015 F0.08"
+                                                            : "G70 P9010 Q9015";
     EXPECT_EQ(s, (Satirlar{yorum, g42, cevrim, g40})) << kon;
   }
 }
@@ -147,8 +148,8 @@ TEST(FinisCevrimi, OwnContourAfterTheProgramEndOnceForTwoOperations) {
   ProgramYazici tek = test::yazici("Fanuc");
   tek._kismi = true;
   _finis_cevrimi(tek, "Fanuc", Proje{}, pr, Baglama{}, fn, &t, 0.0, true);
-  EXPECT_EQ(tek.p.satirlar, (Satirlar{"(TEK ISLEM - FINIS KONTURU PROGRAM SONUNDA [M30 SONRASI])",
-                                      "G42 G00 X36. Z2.75", "G70 P9010 Q9015", "G40 G00 X36. Z2.75"}));
+  EXPECT_EQ(tek.p.satirlar, (Satirlar{"(TEK ISLEM - FINIS KONTURU PROGRAM SONUNDA [M30 SONRASI])", "G42 G00 X36. Z2.75",
+                                      "G70 P9010 Q9015", "G40 G00 X36. Z2.75"}));
 
   ProgramYazici sie = test::yazici("Siemens");
   ASSERT_TRUE(_finis_cevrimi(sie, "Siemens", Proje{}, pr, Baglama{}, tornalama("ic_finis", {1}), &t, 0.0, true));
@@ -182,16 +183,17 @@ TEST(FinisTelafili, PartContourWithG42AndLiftOff) {
   Islem fn = tornalama("dis_finis", {0, 1, 2, 3}, {{"f", 0.12}});
   const auto y = test::yol({test::hiz(5, 20), test::hiz(1, 0), test::ilerle(0, 0, 0.1), test::hiz(2, 40)});
   ASSERT_TRUE(_finis_telafili(py, "Fanuc", Proje{}, pr, Baglama{}, fn, *y, nullptr, 0.0));
-  EXPECT_EQ(py.p.satirlar, (Satirlar{"G00 X40. Z5.", "G00 X0. Z1.", "G42 G01 X0. Z0. F0.12", "G01 X20. Z0.",
-                                     "G01 X20. Z-25.", "G01 X30. Z-25.", "G01 X30. Z-60.", "G40 G01 X31. Z-59.5",
-                                     "G00 X80. Z2."}));
+  EXPECT_EQ(py.p.satirlar,
+            (Satirlar{"G00 X40. Z5.", "G00 X0. Z1.", "G42 G01 X0. Z0. F0.12", "G01 X20. Z0.", "G01 X20. Z-25.",
+                      "G01 X30. Z-25.", "G01 X30. Z-60.", "G40 G01 X31. Z-59.5", "G00 X80. Z2."}));
   ProgramYazici ic = test::yazici("Fanuc");
   const auto y2 = test::yol({test::ilerle(0, 10, 0.1)});
   ASSERT_TRUE(_finis_telafili(ic, "Fanuc", Proje{}, pr, Baglama{}, tornalama("ic_finis", {1}), *y2, nullptr, 0.0));
-  EXPECT_EQ(ic.p.satirlar, (Satirlar{"G41 G01 X20. Z0. F0.1", "G01 X20. Z-25.", "G40 G01 X19. Z-24.5", "G00 X20. Z0."}));
+  EXPECT_EQ(ic.p.satirlar,
+            (Satirlar{"G41 G01 X20. Z0. F0.1", "G01 X20. Z-25.", "G40 G01 X19. Z-24.5", "G00 X20. Z0."}));
   ProgramYazici bos = test::yazici("Fanuc");
-  EXPECT_FALSE(_finis_telafili(bos, "Fanuc", Proje{}, pr, Baglama{}, tornalama("dis_finis", Json::array()), *y,
-                               nullptr, 0.0));
+  EXPECT_FALSE(
+      _finis_telafili(bos, "Fanuc", Proje{}, pr, Baglama{}, tornalama("dis_finis", Json::array()), *y, nullptr, 0.0));
   EXPECT_TRUE(bos.p.satirlar.empty());
 }
 

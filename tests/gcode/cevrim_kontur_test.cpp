@@ -103,9 +103,9 @@ TEST(EtiketliKontur, FanucLabelsStepByTwentyAndSiemensByOne) {
   EXPECT_EQ(_kontur_yaz(py, "Fanuc", {{0.0, 20.0}, {-10.0, 20.0}, {-10.0, 30.0}, {-30.0, 30.0}}, 2.0, false, 0.15),
             (Etiketler{9030, 9035, ""}));
   // Contour blocks carry their labels only, never a line number.
-  EXPECT_EQ(py.p.satirlar, (Satirlar{"N10 G71 U2. R0.5", "N9010 G00 X20.", "G01 Z0.", "N9015 G01 X20. Z-30.",
-                                     "N9030 G00 X20.", "G01 Z-2. F0.15", "G01 X20. Z-12.", "G01 X30. Z-12.",
-                                     "N9035 G01 X30. Z-32."}));
+  EXPECT_EQ(py.p.satirlar,
+            (Satirlar{"N10 G71 U2. R0.5", "N9010 G00 X20.", "G01 Z0.", "N9015 G01 X20. Z-30.", "N9030 G00 X20.",
+                      "G01 Z-2. F0.15", "G01 X20. Z-12.", "G01 X30. Z-12.", "N9035 G01 X30. Z-32."}));
   EXPECT_EQ(sonraki_etiketler(py), (std::pair<std::int64_t, std::int64_t>{9050, 9055}));
 
   // Into the suffix: nothing in the body.
@@ -127,8 +127,8 @@ TEST(EtiketliKontur, FaceFormStartsWithZAlone) {
   ProgramYazici py = test::yazici("Fanuc");
   EXPECT_EQ(_kontur_yaz_g72(py, {{-20.0, 40.0}, {-20.0, 20.0}, {0.0, 20.0}, {0.0, 0.0}}, 0.0, 0.125),
             (Etiketler{9010, 9015, ""}));
-  EXPECT_EQ(py.p.satirlar, (Satirlar{"N9010 G00 Z-20.", "G01 X40. F0.125", "G01 X20. Z-20.", "G01 X20. Z0.",
-                                     "N9015 G01 X0. Z0."}));
+  EXPECT_EQ(py.p.satirlar,
+            (Satirlar{"N9010 G00 Z-20.", "G01 X40. F0.125", "G01 X20. Z-20.", "G01 X20. Z0.", "N9015 G01 X0. Z0."}));
 }
 
 TEST(EtiketliKontur, CompensationBlocksTakeLineNumbers) {

@@ -11,8 +11,8 @@
 
 #include "core/hata.hpp"
 #include "gcode/post/kontroller.hpp"
-#include "gcode/program/program.hpp"
 #include "gcode/program/durum.hpp"
+#include "gcode/program/program.hpp"
 #include "geometry/profil/profil.hpp"
 #include "model/islem/islem.hpp"
 #include "model/proje.hpp"

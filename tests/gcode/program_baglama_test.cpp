@@ -20,8 +20,13 @@ Takim takim(std::int64_t no, const char* ad) {
 // A turning operation on setup 1 with a computed path.
 Islem islem(std::int64_t id, const char* tur, const char* ad, std::int64_t takim_no, Json tek = Json::object(),
             Json devir = {{"sabit_kesme", true}, {"vc", 200}, {"max", 3000}}, double sure = 1.5) {
-  Islem isl = test::islem({{"id", id}, {"tur", tur}, {"ad", ad}, {"baglama", 1}, {"takim_no", takim_no},
-                           {"geometri", {{"parcalar", {1}}}}, {"teknoloji", std::move(tek)}});
+  Islem isl = test::islem({{"id", id},
+                           {"tur", tur},
+                           {"ad", ad},
+                           {"baglama", 1},
+                           {"takim_no", takim_no},
+                           {"geometri", {{"parcalar", {1}}}},
+                           {"teknoloji", std::move(tek)}});
   isl._yol = test::yol({test::hiz(2, 12), test::ilerle(0, 12, 0.25), test::ilerle(-20, 12, 0.25), test::hiz(2, 14)},
                        std::move(devir), sure);
   return isl;
@@ -50,7 +55,10 @@ TEST(BaglamaDongusu, BlocksAroundATurningOperation) {
 TEST(BaglamaDongusu, SameToolReturnsToTheChangePointOnlyWhenAsked) {
   Proje proje = test::proje_ornek();
   test::takim_ekle(proje, takim(1, "T"));
-  Islem komut = test::islem({{"id", 9}, {"tur", "tezgah_komutu"}, {"ad", "BEKLE"}, {"baglama", 1},
+  Islem komut = test::islem({{"id", 9},
+                             {"tur", "tezgah_komutu"},
+                             {"ad", "BEKLE"},
+                             {"baglama", 1},
                              {"teknoloji", {{"komut", "bekle"}, {"sure", 2}}}});
   proje.islemler = {islem(1, "dis_kaba", "A", 1), komut, islem(2, "dis_finis", "B", 1)};
   proje.islemler[0].kayit["baglanti"] = {{"takim_degistirmeye_don", false}};  // the first always goes
@@ -85,7 +93,7 @@ TEST(BaglamaDongusu, SpindleCoolantAndMessageRules) {
             (Satirlar{"G96 S180 M04", "(UCU KONTROL ET [KIRIK])", "M07"}));
   const std::size_t b = test::bul(s, "(B)");
   EXPECT_EQ(s[b + 3], "G97 S500 M03");  // fixed speed without "s"
-  EXPECT_EQ(s[b + 4], "G00 X24. Z2.");   // no coolant for a dry tool
+  EXPECT_EQ(s[b + 4], "G00 X24. Z2.");  // no coolant for a dry tool
   const std::size_t c = test::bul(s, "(C)");
   // No tool 7: no tool call, spindle M03, feed per minute around the moves.
   EXPECT_EQ(Satirlar(s.begin() + static_cast<std::ptrdiff_t>(c) + 1, s.begin() + static_cast<std::ptrdiff_t>(c) + 5),
@@ -129,8 +137,8 @@ TEST(BaglamaDongusu, AutomaticTailstockUnlessTheListHasItsOwn) {
   ASSERT_LT(geri, s.size());
   EXPECT_EQ(s[geri - 1], "G00 X200. Z150.");
   EXPECT_EQ(s[geri + 1], "M22");
-  proje.islemler.push_back(test::islem({{"id", 5}, {"tur", "tezgah_komutu"}, {"baglama", 1},
-                                        {"teknoloji", {{"komut", "punta_geri"}}}}));
+  proje.islemler.push_back(
+      test::islem({{"id", 5}, {"tur", "tezgah_komutu"}, {"baglama", 1}, {"teknoloji", {{"komut", "punta_geri"}}}}));
   s = govde(proje);
   EXPECT_EQ(test::bul(s, "(PUNTA ILERI)"), s.size());
   EXPECT_EQ(std::count(s.begin(), s.end(), "M22"), 1);
@@ -217,9 +225,26 @@ TEST(BaglamaDongusu, PartingAfterOrientedGripRunsWithTheSpindleTurning) {
   Satirlar s = govde(proje);
   const std::size_t i = test::bul(s, "(KESME)");
   EXPECT_EQ(Satirlar(s.begin() + static_cast<std::ptrdiff_t>(i) + 3, s.begin() + static_cast<std::ptrdiff_t>(i) + 23),
-            (Satirlar{"G50 S2500", "G96 S120 M03", "M08", "M05", "M19", "(KARSI AYNAYA AKTARMA)", "M213", "M78",
-                      "G00 B-55.", "G01 B-60. F200.", "M79", "G04 X1.", "G96 S120 M03", "G00 X24. Z2.",
-                      "G01 X24. Z0. F0.25", "G01 X24. Z-20.", "G00 X28. Z2.", "G00 B300.", "M214", "M09"}));
+            (Satirlar{"G50 S2500",
+                      "G96 S120 M03",
+                      "M08",
+                      "M05",
+                      "M19",
+                      "(KARSI AYNAYA AKTARMA)",
+                      "M213",
+                      "M78",
+                      "G00 B-55.",
+                      "G01 B-60. F200.",
+                      "M79",
+                      "G04 X1.",
+                      "G96 S120 M03",
+                      "G00 X24. Z2.",
+                      "G01 X24. Z0. F0.25",
+                      "G01 X24. Z-20.",
+                      "G00 X28. Z2.",
+                      "G00 B300.",
+                      "M214",
+                      "M09"}));
   EXPECT_EQ(test::bul(s, "(UYARI: KARSI AYNA MODU - KESME ISLEMI YOK, AKTARMA YAZILMADI)"), s.size());
 }
 

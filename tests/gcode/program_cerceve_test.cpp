@@ -20,8 +20,8 @@ TEST(BaglamaProgrami, HeaderNumberTitleAndEndOfAnEmptySetup) {
             "Z150.\nN60 M30\n%\n");
   EXPECT_EQ(m.uzanti, ".nc");
   EXPECT_EQ(m.sure, 0.0);
-  ProgramMetni n = baglama_programi(proje, Profil{}, proje.baglamalar[0], test::secenek("Fanuc"), nullptr, 2003,
-                                    "OZEL BASLIK");
+  ProgramMetni n =
+      baglama_programi(proje, Profil{}, proje.baglamalar[0], test::secenek("Fanuc"), nullptr, 2003, "OZEL BASLIK");
   EXPECT_EQ(test::satirlar(n.metin)[1], "O2003 (OZEL BASLIK)");
   ProgramMetni s = baglama_programi(proje, Profil{}, proje.baglamalar[0], test::secenek("Siemens"));
   EXPECT_EQ(test::satirlar(s.metin).front(), "; MIL 1. BAGLAMA  (PROGRAM 1001)");
@@ -40,8 +40,8 @@ TEST(BaglamaProgrami, RepeatCodeOnlyForSetupPrograms) {
 
 TEST(ParcaAdi, FileNameWithoutFolderAndExtension) {
   const std::pair<const char*, const char*> tablo[] = {
-      {"", "PARCA"},          {"D:\\isler\\MIL.step", "MIL"}, {"/ev/a.b.stp", "a.b"},
-      {"/ev/.gizli", ".gizli"}, {"..step", "..step"},           {"klasor/ADSIZ", "ADSIZ"},
+      {"", "PARCA"},        {"D:\\isler\\MIL.step", "MIL"}, {"/ev/a.b.stp", "a.b"}, {"/ev/.gizli", ".gizli"},
+      {"..step", "..step"}, {"klasor/ADSIZ", "ADSIZ"},
   };
   for (auto [yol, ad] : tablo) EXPECT_EQ(parca_adi(yol), ad) << yol;
 }
@@ -175,8 +175,13 @@ Proje cevrimli_proje() {
   Takim t;
   test::takim_ekle(proje, t);
   auto tornalama = [](std::int64_t id, const char* tur, Json parcalar, Json tek) {
-    Islem isl = test::islem({{"id", id}, {"tur", tur}, {"ad", tur}, {"baglama", 1}, {"takim_no", 1},
-                             {"geometri", {{"parcalar", std::move(parcalar)}}}, {"teknoloji", std::move(tek)}});
+    Islem isl = test::islem({{"id", id},
+                             {"tur", tur},
+                             {"ad", tur},
+                             {"baglama", 1},
+                             {"takim_no", 1},
+                             {"geometri", {{"parcalar", std::move(parcalar)}}},
+                             {"teknoloji", std::move(tek)}});
     isl._stok_once = test::cubuk_stok(-61, 0.5, 16);
     isl._yol = test::yol({test::hiz(3, 18), test::ilerle(0, 16, 0.2), test::hiz(3, 18)}, {{"s", 900}}, 1.0);
     return isl;
@@ -220,10 +225,12 @@ TEST(BaglamaProgrami, LineNumbersNeverCollideWithContourLabels) {
     std::string ilk = satir.substr(0, satir.find(' '));
     std::string geri = satir.substr(satir.find(' ') + 1);
     const bool etiket = geri.starts_with("G00 X") && geri.find(" Z") == std::string::npos;
-    const bool son = geri.starts_with("G01 X") && satir.find("F") == std::string::npos &&
-                     std::stol(ilk.substr(1)) % 4505 != 0;
-    if (etiket || son) etiketler.insert(ilk.substr(1));
-    else EXPECT_TRUE(numaralar.insert(ilk.substr(1)).second) << satir;
+    const bool son =
+        geri.starts_with("G01 X") && satir.find("F") == std::string::npos && std::stol(ilk.substr(1)) % 4505 != 0;
+    if (etiket || son)
+      etiketler.insert(ilk.substr(1));
+    else
+      EXPECT_TRUE(numaralar.insert(ilk.substr(1)).second) << satir;
     for (const char* w : {" P", " Q"}) {
       std::size_t i = satir.find(w);
       if (satir.find("G7") != std::string::npos && i != std::string::npos) {

@@ -45,14 +45,15 @@ TEST(CanliTakim, HoleGroupsAsCyclesAndRefusalsAsMoves) {
   Yol y;
   y.devir = {{"s", 1000}, {"canli", true}};
   auto delik = [](bool radyal, double k, double c, double ust, double alt) {
-    return Json{{"radyal", radyal}, {"k", k}, {"c", c}, {"y", 0.0}, {"ust", ust}, {"alt", alt}, {"q", 0.0}, {"F", 100.0}};
+    return Json{{"radyal", radyal}, {"k", k},     {"c", c},   {"y", 0.0},
+                {"ust", ust},       {"alt", alt}, {"q", 0.0}, {"F", 100.0}};
   };
   y.cevrim = {delik(true, -10, 0, 20, 15), delik(false, 30, 45, 0, -8), delik(true, -10, 90, 20.0004, 15)};
   y.hareketler = {freze(0, -10, 23, 0.0), freze(1, -10, 15, 0.0, 0.0, 100.0), freze(0, -10, 23, 0.0)};
   Satirlar s = yaz("Fanuc", canli("radyal_delme"), y);
   EXPECT_EQ(Satirlar(s.begin() + 6, s.end() - 4),
-            (Satirlar{"G00 X46. Z-10. C0.", "G87 Z-10. C0. X30. R0. P0 F100.", "Z-10. C90.", "G80",
-                      "G00 X30. Z3. C45.", "G83 X30. C45. Z-8. R0. P0 F100.", "G80"}));
+            (Satirlar{"G00 X46. Z-10. C0.", "G87 Z-10. C0. X30. R0. P0 F100.", "Z-10. C90.", "G80", "G00 X30. Z3. C45.",
+                      "G83 X30. C45. Z-8. R0. P0 F100.", "G80"}));
   // Canned cycles off: drilling goes as moves.
   s = yaz("Fanuc", canli("radyal_delme"), y, 0.0, false);
   EXPECT_EQ(Satirlar(s.begin() + 6, s.end() - 4), (Satirlar{"G00 X46. Z-10. C0.", "G01 X30. F100.", "G00 X46."}));
@@ -79,9 +80,8 @@ TEST(CanliTakim, TappingReversesTheDrivenToolOnTheWayOut) {
   y.hareketler = {freze(0, 3, 0, 0.0), freze(1, -10, 0, 0.0, 0.0, 1500.7), freze(1, 3, 0, 0.0, 0.0, 1500.7),
                   freze(0, 5, 0, 0.0)};
   Satirlar s = yaz("Okuma", canli("kilavuz_eksenel", {{"hatve", 1.0}}), y);
-  EXPECT_EQ(Satirlar(s.begin() + 4, s.end() - 4),
-            (Satirlar{"G94", "M08", "G00 X0. Z3. C0.", "G01 Z-10. F1500.7", "SB=1500 M14", "G01 Z3.",
-                      "SB=1500 M13", "G00 Z5."}));
+  EXPECT_EQ(Satirlar(s.begin() + 4, s.end() - 4), (Satirlar{"G94", "M08", "G00 X0. Z3. C0.", "G01 Z-10. F1500.7",
+                                                            "SB=1500 M14", "G01 Z3.", "SB=1500 M13", "G00 Z5."}));
   // A tap without a positive pitch is never written.
   Takim t;
   ProgramYazici py = test::yazici("Fanuc");
@@ -122,9 +122,8 @@ TEST(YuzFrezesi, CutterCompensationCarriesThePartContour) {
   cik.telafi_kapa = true;
   y.hareketler = {freze(0, -1, 14, std::nullopt, 0.0), gir, ic, cik};
   Satirlar s = yaz("Fanuc", canli("profil_freze"), y, 0.0, false, 0.0, nullptr, true);
-  EXPECT_EQ(Satirlar(s.begin() + 6, s.end() - 4),
-            (Satirlar{"G00 C0.", "G17", "G00 X28. Y0. Z-1.", "G41 G01 X22. F150.", "G01 Y4.", "G40 G01 X28.",
-                      "G00 Y0.", "G18"}));
+  EXPECT_EQ(Satirlar(s.begin() + 6, s.end() - 4), (Satirlar{"G00 C0.", "G17", "G00 X28. Y0. Z-1.", "G41 G01 X22. F150.",
+                                                            "G01 Y4.", "G40 G01 X28.", "G00 Y0.", "G18"}));
   // Still on at the end of the path: a separate G40.
   y.hareketler.pop_back();
   s = yaz("Fanuc", canli("profil_freze"), y, 0.0, false, 0.0);

@@ -8,7 +8,8 @@ namespace {
 using test::Satirlar;
 
 Islem komut(Json tek, const char* ad = "", Json diger = Json::object()) {
-  return test::islem({{"tur", "tezgah_komutu"}, {"ad", ad}, {"teknoloji", std::move(tek)}, {"diger", std::move(diger)}});
+  return test::islem(
+      {{"tur", "tezgah_komutu"}, {"ad", ad}, {"teknoloji", std::move(tek)}, {"diger", std::move(diger)}});
 }
 
 Satirlar yaz(const char* kon, const Islem& isl, const Proje& proje = Proje{}, double kay = 0.0) {
@@ -47,8 +48,8 @@ TEST(TezgahKomutu, BlocksPerCommand) {
 // The bar pull moves with the spindle stopped, so every feed is per minute.
 TEST(TezgahKomutu, BarPullFeedsPerMinuteWhileTheSpindleStands) {
   EXPECT_EQ(yaz("Fanuc", komut({{"komut", "cubuk_cek"}, {"z", 10}, {"boy", 50}}), Proje{}, 2.0),
-            (Satirlar{"(CUBUK_CEK)", "M05", "G00 X0. Z10.", "G98", "G01 Z8. F500.", "M69", "G04 X1.", "G01 Z58.",
-                      "M68", "G04 X1.", "G99", "G00 Z63.", "G00 X200. Z150."}));
+            (Satirlar{"(CUBUK_CEK)", "M05", "G00 X0. Z10.", "G98", "G01 Z8. F500.", "M69", "G04 X1.", "G01 Z58.", "M68",
+                      "G04 X1.", "G99", "G00 Z63.", "G00 X200. Z150."}));
   // A stored zero dwell becomes half a second.
   EXPECT_EQ(yaz("Fanuc", komut({{"komut", "cubuk_cek"}, {"sure", 0}}))[6], "G04 X0.5");
   Proje proje;
@@ -60,8 +61,8 @@ TEST(TezgahKomutu, BarPullFeedsPerMinuteWhileTheSpindleStands) {
   Islem isl = komut({{"komut", "cubuk_cek"}, {"z", -5}, {"boy", 40}, {"f_cek", 800}, {"sure", 1}}, "CEK");
   isl.kayit["takim_no"] = 12;
   EXPECT_EQ(yaz("Siemens", isl, proje),
-            (Satirlar{"; CEK", "G0 X200 Z150", "T12 D12 ; CUBUK CEKICI", "M5", "G0 X0 Z-3", "G94", "G1 Z-5 F800",
-                      "M69", "G4 F1", "G1 Z35 F800", "M68", "G4 F1", "G95", "G0 Z40", "G0 X200 Z150"}));
+            (Satirlar{"; CEK", "G0 X200 Z150", "T12 D12 ; CUBUK CEKICI", "M5", "G0 X0 Z-3", "G94", "G1 Z-5 F800", "M69",
+                      "G4 F1", "G1 Z35 F800", "M68", "G4 F1", "G95", "G0 Z40", "G0 X200 Z150"}));
 }
 
 TEST(TezgahKomutu, NonNumericValueFails) {

@@ -16,8 +16,7 @@ void _finis_devri(ProgramYazici& py, const Islem* isl, const Takim* t) {
   py.p.devir(true, vf, t ? std::string_view(t->yon) : std::string_view("M03"));
 }
 
-void _acik(ProgramYazici& py, const std::vector<Hareket>& hareketler, double kay, const Islem* isl,
-           const Takim* t) {
+void _acik(ProgramYazici& py, const std::vector<Hareket>& hareketler, double kay, const Islem* isl, const Takim* t) {
   Post& p = py.p;
   bool finis_yazildi = false;
   // The last X of this operation only: a thread pass that opens an operation

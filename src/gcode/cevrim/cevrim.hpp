@@ -42,8 +42,8 @@ std::pair<double, double> _baslangic(const Islem& isl, double kay, bool ic);
 // Writes the contour as labelled blocks; Siemens: always into the suffix,
 // no feed. Other dialects: into the suffix when `sonek`, else into the body
 // behind the caller's lines; `f` (not 0) goes onto the second block.
-Etiketler _kontur_yaz(ProgramYazici& py, std::string_view kon, const CevrimKonturu& nok, double kay,
-                      bool sonek = false, std::optional<double> f = std::nullopt);
+Etiketler _kontur_yaz(ProgramYazici& py, std::string_view kon, const CevrimKonturu& nok, double kay, bool sonek = false,
+                      std::optional<double> f = std::nullopt);
 // The face-order contour of G72 (X falling, u rising), always in the body.
 Etiketler _kontur_yaz_g72(ProgramYazici& py, const CevrimKonturu& nok, double kay,
                           std::optional<double> f = std::nullopt);
@@ -67,19 +67,19 @@ void _finis_devri(ProgramYazici& py, const Islem* isl, const Takim* t);
 
 bool _finis_cevrimi(ProgramYazici& py, std::string_view kon, const Proje& proje, const Profil& pr, const Baglama& b,
                     const Islem& isl, const Takim* t, double kay, bool tel = false);
-bool _finis_telafili(ProgramYazici& py, std::string_view kon, const Proje& proje, const Profil& pr,
-                     const Baglama& b, const Islem& isl, const Yol& y, const Takim* t, double kay);
+bool _finis_telafili(ProgramYazici& py, std::string_view kon, const Proje& proje, const Profil& pr, const Baglama& b,
+                     const Islem& isl, const Yol& y, const Takim* t, double kay);
 bool _dis_cevrimi(ProgramYazici& py, std::string_view kon, const Profil& pr, const Baglama& b, const Islem& isl,
                   double kay);
 bool _delme_cevrimi(ProgramYazici& py, std::string_view kon, const Islem& isl, const Yol& y, double kay);
 // Centre tapping. Also true when the pitch is not positive: then only the
 // refusal comment is written and a warning recorded.
 bool _merkez_kilavuz(ProgramYazici& py, const Islem& isl, const Yol& y, const Takim* t, double kay);
-bool _kopya_cevrimi(ProgramYazici& py, std::string_view kon, const Proje& proje, const Profil& pr,
-                    const Baglama& b, const Islem& isl, const Yol& y, const Takim* t, double kay, bool tel);
+bool _kopya_cevrimi(ProgramYazici& py, std::string_view kon, const Proje& proje, const Profil& pr, const Baglama& b,
+                    const Islem& isl, const Yol& y, const Takim* t, double kay, bool tel);
 bool _kanal_cevrimi(ProgramYazici& py, std::string_view kon, const Islem& isl, const Yol& y, double kay);
-bool _kaba_cevrimi(ProgramYazici& py, std::string_view kon, const Proje& proje, const Profil& pr,
-                   const Baglama& b, const Islem& isl, const Takim* t, double kay, bool tel = false);
+bool _kaba_cevrimi(ProgramYazici& py, std::string_view kon, const Proje& proje, const Profil& pr, const Baglama& b,
+                   const Islem& isl, const Takim* t, double kay, bool tel = false);
 bool _alin_kaba_cevrimi(ProgramYazici& py, std::string_view kon, const CevrimKonturu& nok, double kay, double x_bas,
                         double u_bas, double ap, double u_pay, double w_pay, double f, double f_fin, bool kf,
                         double geri, bool tel, bool ic);

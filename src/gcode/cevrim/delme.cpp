@@ -33,7 +33,8 @@ bool _delme_cevrimi(ProgramYazici& py, std::string_view kon, const Islem& isl, c
   // G74 cannot retract out of the hole between pecks nor dwell at the bottom.
   if (gaga_tipi == "tam" && q > 0.0) return false;
   if (tek_oku::sayi_dolu(tek, "bekleme", 0.0) > 0.0) return false;
-  if (auto it = tek.find("bas_z"); it != tek.end() && !it->is_null() && !(it->is_string() && it->get_ref<const std::string&>().empty())) {
+  if (auto it = tek.find("bas_z");
+      it != tek.end() && !it->is_null() && !(it->is_string() && it->get_ref<const std::string&>().empty())) {
     return false;
   }
   const double geri = tek_oku::sayi_dolu(tek, "gaga_geri", 0.5);

@@ -44,15 +44,19 @@ bool _finis_cevrimi(ProgramYazici& py, std::string_view kon, const Proje& proje,
   if (hazir && (siemens || haas || fanuc_ailesi(kon))) {
     const Etiketler& et = hazir->etiket;
     if (hazir->tel && t) p.aciklama_satiri(ofset_tablosu_yorumu(p, *t));
-    if (hazir->tel) _telafi_ac(py, ic, x_bas, u_bas);
-    else p.hizli(x_bas, u_bas);
+    if (hazir->tel)
+      _telafi_ac(py, ic, x_bas, u_bas);
+    else
+      p.hizli(x_bas, u_bas);
     if (siemens) {
       p.yaz(cycle95_finis(p, et.ad, f, ic));
     } else {
       g70_yaz(py, et, haas ? std::optional<double>(f) : std::nullopt);
     }
-    if (hazir->tel) _telafi_kapa(py, x_bas, u_bas);
-    else p.hizli(x_bas, u_bas);
+    if (hazir->tel)
+      _telafi_kapa(py, x_bas, u_bas);
+    else
+      p.hizli(x_bas, u_bas);
     return true;
   }
 
@@ -70,11 +74,15 @@ bool _finis_cevrimi(ProgramYazici& py, std::string_view kon, const Proje& proje,
       et = _kontur_yaz(py, kon, nok, kay, true, f);
       py._konturlar[anahtar] = et;
     }
-    if (tel) _telafi_ac(py, ic, x_bas, u_bas);
-    else p.hizli(x_bas, u_bas);
+    if (tel)
+      _telafi_ac(py, ic, x_bas, u_bas);
+    else
+      p.hizli(x_bas, u_bas);
     g70_yaz(py, et, haas ? std::optional<double>(f) : std::nullopt);
-    if (tel) _telafi_kapa(py, x_bas, u_bas);
-    else p.hizli(x_bas, u_bas);
+    if (tel)
+      _telafi_kapa(py, x_bas, u_bas);
+    else
+      p.hizli(x_bas, u_bas);
     return true;
   }
 
@@ -86,8 +94,10 @@ bool _finis_cevrimi(ProgramYazici& py, std::string_view kon, const Proje& proje,
       et = _kontur_yaz(py, kon, nok, kay);
       py._konturlar[anahtar] = et;
     }
-    if (tel) _telafi_ac(py, ic, x_bas, u_bas);
-    else p.hizli(x_bas, u_bas);
+    if (tel)
+      _telafi_ac(py, ic, x_bas, u_bas);
+    else
+      p.hizli(x_bas, u_bas);
     p.yaz(cycle95_finis(p, et.ad, f, ic));
     if (tel) _telafi_kapa(py, x_bas, u_bas);
     return true;

@@ -20,8 +20,8 @@ std::string etiket_pq(std::int64_t ns, std::int64_t nf) { return "P" + tam_metni
 
 }  // namespace
 
-bool _kaba_cevrimi(ProgramYazici& py, std::string_view kon, const Proje& proje, const Profil& pr,
-                   const Baglama& b, const Islem& isl, const Takim* t, double kay, bool tel) {
+bool _kaba_cevrimi(ProgramYazici& py, std::string_view kon, const Proje& proje, const Profil& pr, const Baglama& b,
+                   const Islem& isl, const Takim* t, double kay, bool tel) {
   Post& p = py.p;
   const Json& tek = gerekli_teknoloji(isl);
   const bool ic = gerekli_tur(isl) == "ic_kaba";
@@ -52,8 +52,10 @@ bool _kaba_cevrimi(ProgramYazici& py, std::string_view kon, const Proje& proje, 
 
   const bool haas = kon == "Haas";
   if (fanuc_ailesi(kon) || haas) {
-    if (tel) _telafi_ac(py, ic, x_bas, u_bas);
-    else p.hizli(x_bas, u_bas);
+    if (tel)
+      _telafi_ac(py, ic, x_bas, u_bas);
+    else
+      p.hizli(x_bas, u_bas);
     const auto [ns, nf] = sonraki_etiketler(py);
     if (haas) {
       p.yaz("G71 " + etiket_pq(ns, nf) + " U" + p.s(u_pay) + " W" + p.s(w_pay) + " D" + p.s(ap) + " F" + p.s(f, 3));
@@ -71,8 +73,10 @@ bool _kaba_cevrimi(ProgramYazici& py, std::string_view kon, const Proje& proje, 
       _finis_devri(py, &isl, t);
       g70_yaz(py, et, std::nullopt);
     }
-    if (tel) _telafi_kapa(py, x_bas, u_bas);
-    else p.hizli(x_bas, u_bas);
+    if (tel)
+      _telafi_kapa(py, x_bas, u_bas);
+    else
+      p.hizli(x_bas, u_bas);
     return true;
   }
   if (kon == "Siemens") {
@@ -81,8 +85,10 @@ bool _kaba_cevrimi(ProgramYazici& py, std::string_view kon, const Proje& proje, 
     py._konturlar[anahtar] = et;
     py._geo_kontur[gkey] = KabaKonturu{et, tel, anahtar};
     const int vari = kf ? (ic ? 11 : 9) : (ic ? 3 : 1);
-    if (tel) _telafi_ac(py, ic, x_bas, u_bas);
-    else p.hizli(x_bas, u_bas);
+    if (tel)
+      _telafi_ac(py, ic, x_bas, u_bas);
+    else
+      p.hizli(x_bas, u_bas);
     p.yaz(cycle95_kaba(p, et.ad, ap, w_pay, u_pay, f, f_fin, vari, geri));
     if (tel) _telafi_kapa(py, x_bas, u_bas);
     return true;
@@ -101,8 +107,10 @@ bool _alin_kaba_cevrimi(ProgramYazici& py, std::string_view kon, const CevrimKon
   const bool haas = kon == "Haas";
   if (fanuc_ailesi(kon) || haas) {
     // G41 on the outer face: the contour is followed toward the axis.
-    if (tel) p.yaz("G41 G00 " + _xz(p, x_bas, u_bas));
-    else p.hizli(x_bas, u_bas);
+    if (tel)
+      p.yaz("G41 G00 " + _xz(p, x_bas, u_bas));
+    else
+      p.hizli(x_bas, u_bas);
     const auto [ns, nf] = sonraki_etiketler(py);
     if (haas) {
       p.yaz("G72 " + etiket_pq(ns, nf) + " U" + p.s(u_pay) + " W" + p.s(w_pay) + " D" + p.s(ap) + " F" + p.s(f, 3));
@@ -118,15 +126,19 @@ bool _alin_kaba_cevrimi(ProgramYazici& py, std::string_view kon, const CevrimKon
       _finis_devri(py, py._isl_simdi, py._t_simdi ? &*py._t_simdi : nullptr);
       g70_yaz(py, et, haas ? std::optional<double>(f_fin) : std::nullopt);
     }
-    if (tel) _telafi_kapa(py, x_bas, u_bas);
-    else p.hizli(x_bas, u_bas);
+    if (tel)
+      _telafi_kapa(py, x_bas, u_bas);
+    else
+      p.hizli(x_bas, u_bas);
     return true;
   }
   if (kon == "Siemens") {
     const Etiketler et = _kontur_yaz(py, kon, nok, kay);
     const int vari = kf ? 10 : 2;
-    if (tel) p.yaz("G41 G00 " + _xz(p, x_bas, u_bas));
-    else p.hizli(x_bas, u_bas);
+    if (tel)
+      p.yaz("G41 G00 " + _xz(p, x_bas, u_bas));
+    else
+      p.hizli(x_bas, u_bas);
     p.yaz(cycle95_kaba(p, et.ad, ap, w_pay, u_pay, f, f_fin, vari, geri));
     if (tel) _telafi_kapa(py, x_bas, u_bas);
     return true;

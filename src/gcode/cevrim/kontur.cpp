@@ -17,7 +17,8 @@ namespace redav {
 
 const Json& gerekli_teknoloji(const Islem& isl) {
   auto it = isl.kayit.find("teknoloji");
-  if (it == isl.kayit.end() || it->is_null()) throw KullaniciHatasi(dil::c("İşlem kaydında eksik alan: ") + "teknoloji");
+  if (it == isl.kayit.end() || it->is_null())
+    throw KullaniciHatasi(dil::c("İşlem kaydında eksik alan: ") + "teknoloji");
   return *it;
 }
 

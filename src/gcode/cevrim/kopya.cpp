@@ -8,8 +8,8 @@
 
 namespace redav {
 
-bool _kopya_cevrimi(ProgramYazici& py, std::string_view kon, const Proje& proje, const Profil& pr,
-                    const Baglama& b, const Islem& isl, const Yol& y, const Takim* t, double kay, bool tel) {
+bool _kopya_cevrimi(ProgramYazici& py, std::string_view kon, const Proje& proje, const Profil& pr, const Baglama& b,
+                    const Islem& isl, const Yol& y, const Takim* t, double kay, bool tel) {
   Post& p = py.p;
   if (!fanuc_ailesi(kon)) return false;
   const Json& tek = gerekli_teknoloji(isl);

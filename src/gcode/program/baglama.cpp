@@ -54,9 +54,8 @@ double kaydirma(const Proje& proje, const Baglama& b) {
   return b.ters ? proje.ham.sol_pay : proje.ham.sag_pay;
 }
 
-void _baglama_islemleri(ProgramYazici& py, std::string_view kon, const Proje& proje, const Profil& pr,
-                        const Baglama& b, const std::set<std::int64_t>* islem_idleri, bool cevrim, bool telafi,
-                        ProgramToplami& durum) {
+void _baglama_islemleri(ProgramYazici& py, std::string_view kon, const Proje& proje, const Profil& pr, const Baglama& b,
+                        const std::set<std::int64_t>* islem_idleri, bool cevrim, bool telafi, ProgramToplami& durum) {
   Post& p = py.p;
   const Tezgah tz = proje.tz();
   const double kay = kaydirma(proje, b);
@@ -142,8 +141,10 @@ void _baglama_islemleri(ProgramYazici& py, std::string_view kon, const Proje& pr
     if (f_dk) p._fk_yaz("dk");
     if (t && !t->mesaj.empty()) p.aciklama_satiri(satir_sonlari_bosluk(t->mesaj));
     if (dogru(tek, "sogutma", true) && (!t || t->sogutma)) {
-      if (t && !t->sogutma_m.empty()) p.yaz(buyuk(t->sogutma_m));
-      else p.sogutma(true);
+      if (t && !t->sogutma_m.empty())
+        p.yaz(buyuk(t->sogutma_m));
+      else
+        p.sogutma(true);
     }
     const bool karsi = proje.mod == "karsi";
     if (karsi && !p.alt_mil && tur == "kesme" && proje.baglamalar.size() > 1) {
@@ -160,8 +161,10 @@ void _baglama_islemleri(ProgramYazici& py, std::string_view kon, const Proje& pr
     const std::string yaklasma = metin_deger(baglanti, "yaklasma", "birlikte");
     if (yaklasma != "birlikte") {
       const Hareket& h = y.hareketler.front();
-      if (yaklasma == "x_once") p.hizli(2.0 * h.r, std::nullopt);
-      else p.hizli(std::nullopt, h.u - kay);
+      if (yaklasma == "x_once")
+        p.hizli(2.0 * h.r, std::nullopt);
+      else
+        p.hizli(std::nullopt, h.u - kay);
     }
 
     // The writer of the operation's blocks. A writer that fails takes back
@@ -202,8 +205,10 @@ void _baglama_islemleri(ProgramYazici& py, std::string_view kon, const Proje& pr
 
     if (karsi && !p.alt_mil && tur == "kesme" && durum.aktarildi) p.karsi_ayna_cek(tz.karsi_b_geri);
     const std::string cekilme = metin_deger(baglanti, "cekilme", "birlikte");
-    if (cekilme == "x_once") p.hizli(tz.takim_degistirme_x, std::nullopt);
-    else if (cekilme == "z_once") p.hizli(std::nullopt, tz.takim_degistirme_z);
+    if (cekilme == "x_once")
+      p.hizli(tz.takim_degistirme_x, std::nullopt);
+    else if (cekilme == "z_once")
+      p.hizli(std::nullopt, tz.takim_degistirme_z);
     p.sogutma(false);
     if (f_dk) p._fk_yaz("dev");
     if (dogru(diger, "m01", false)) p.opsiyonel_dur();

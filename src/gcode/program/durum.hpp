@@ -60,8 +60,8 @@ struct ProgramToplami {
 // label) or a cycle call naming them with P and Q. Kept so that labels can
 // be moved out of the way of the line numbers when the text is assembled.
 struct EtiketYeri {
-  bool sonek = false;        // in the suffix, else in the body
-  std::size_t satir = 0;     // index in the body lines or in the suffix
+  bool sonek = false;     // in the suffix, else in the body
+  std::size_t satir = 0;  // index in the body lines or in the suffix
   bool etiket_satiri = false;
 };
 

@@ -15,7 +15,7 @@ namespace redav {
 namespace {
 
 constexpr std::array<std::string_view, 4> DELIK_TURLERI{"radyal_delme", "eksenel_delme", "kilavuz_radyal",
-                                                       "kilavuz_eksenel"};
+                                                        "kilavuz_eksenel"};
 
 struct DelikGrubu {
   bool radyal = false;
@@ -25,7 +25,8 @@ struct DelikGrubu {
 };
 
 bool kayit_dogru(const Json& k, std::string_view anahtar) {
-  if (!k.is_object() || !k.contains(anahtar)) throw KullaniciHatasi(dil::c("Kayıtta eksik alan: ") + std::string(anahtar));
+  if (!k.is_object() || !k.contains(anahtar))
+    throw KullaniciHatasi(dil::c("Kayıtta eksik alan: ") + std::string(anahtar));
   return json_dogru_mu(k.at(std::string(anahtar)));
 }
 
@@ -80,8 +81,8 @@ std::optional<double> y_degeri(const Post& p, const Hareket& h) {
 
 }  // namespace
 
-void _freze_yaz(ProgramYazici& py, const Proje& proje, const Baglama& b, const Islem& isl, const Yol& y,
-                const Takim* t, double kay, bool cevrim) {
+void _freze_yaz(ProgramYazici& py, const Proje& proje, const Baglama& b, const Islem& isl, const Yol& y, const Takim* t,
+                double kay, bool cevrim) {
   Post& p = py.p;
   const std::string tur = gerekli_tur(isl);
   const Json& tek = isl.teknoloji();
@@ -112,9 +113,8 @@ void _freze_yaz(ProgramYazici& py, const Proje& proje, const Baglama& b, const I
       const bool radyal = kayit_dogru(d, "radyal");
       const double ust = yuvarla(kayit_gerekli(d, "ust"), 3);
       const double alt = yuvarla(kayit_gerekli(d, "alt"), 3);
-      auto it = std::find_if(gruplar.begin(), gruplar.end(), [&](const DelikGrubu& g) {
-        return g.radyal == radyal && g.ust == ust && g.alt == alt;
-      });
+      auto it = std::find_if(gruplar.begin(), gruplar.end(),
+                             [&](const DelikGrubu& g) { return g.radyal == radyal && g.ust == ust && g.alt == alt; });
       if (it == gruplar.end()) it = gruplar.insert(gruplar.end(), DelikGrubu{radyal, ust, alt, {}});
       it->delikler.push_back(&d);
     }

@@ -88,8 +88,10 @@ void _sarili_yaz(ProgramYazici& py, const Islem& isl, const Yol& y, double kay, 
   for (const Hareket& h : har) {
     const double f = h.g == 0 ? f_hizli : h.f;
     const double w = sarili(h);
-    if (p.sarili_mm) p.freze_hareket(1, 2.0 * h.r, w, h.u - kay, std::nullopt, f);
-    else p.freze_hareket(1, 2.0 * h.r, std::nullopt, h.u - kay, w, f);
+    if (p.sarili_mm)
+      p.freze_hareket(1, 2.0 * h.r, w, h.u - kay, std::nullopt, f);
+    else
+      p.freze_hareket(1, 2.0 * h.r, std::nullopt, h.u - kay, w, f);
   }
   p.sarili_kapa();
 }

@@ -151,9 +151,9 @@ std::string dosya_metni(std::string_view metin) {
   return t;
 }
 
-ProgramMetni baglama_programi(const Proje& proje, const Profil& pr, const Baglama& b,
-                              const ProgramSecenekleri& secenek, const std::set<std::int64_t>* islem_idleri,
-                              std::int64_t program_no, const std::string& baslik, const Baglama* devam) {
+ProgramMetni baglama_programi(const Proje& proje, const Profil& pr, const Baglama& b, const ProgramSecenekleri& secenek,
+                              const std::set<std::int64_t>* islem_idleri, std::int64_t program_no,
+                              const std::string& baslik, const Baglama* devam) {
   const Tezgah tz = proje.tz();
   const std::string kontrol = secenek.kontrol.empty() ? proje.kontrol_unitesi() : secenek.kontrol;
   std::optional<Kontroller> okunan;
@@ -234,8 +234,8 @@ std::vector<ProgramCiktisi> tum_programlar(const Proje& proje, const Profil& pr,
       }
     }
     ProgramMetni m = baglama_programi(proje, pr, b, secenek, nullptr, 0, "", devam);
-    sonuc.push_back(ProgramCiktisi{b, std::nullopt, std::move(m.metin), m.sure, std::move(m.uzanti),
-                                   PROGRAM_NO + b.no, std::move(m.uyarilar)});
+    sonuc.push_back(ProgramCiktisi{b, std::nullopt, std::move(m.metin), m.sure, std::move(m.uzanti), PROGRAM_NO + b.no,
+                                   std::move(m.uyarilar)});
   }
   return sonuc;
 }
@@ -266,12 +266,11 @@ std::vector<ProgramCiktisi> islem_programlari(const Proje& proje, const Profil& 
     const Baglama& b = *bit->second;
     const std::int64_t sira = islem_sirasi(proje, isl);
     const std::int64_t no = ilk_no + sira - 1;
-    const std::string baslik = parca + " " + tam_metni(sira) + ". ISLEM " + isl.ad() + " (" + tam_metni(b.no) +
-                               ". BAGLAMA)";
+    const std::string baslik =
+        parca + " " + tam_metni(sira) + ". ISLEM " + isl.ad() + " (" + tam_metni(b.no) + ". BAGLAMA)";
     const std::set<std::int64_t> tek{isl.id()};
     ProgramMetni m = baglama_programi(proje, pr, b, secenek, &tek, no, baslik);
-    sonuc.push_back(
-        ProgramCiktisi{b, isl, std::move(m.metin), m.sure, std::move(m.uzanti), no, std::move(m.uyarilar)});
+    sonuc.push_back(ProgramCiktisi{b, isl, std::move(m.metin), m.sure, std::move(m.uzanti), no, std::move(m.uyarilar)});
   }
   return sonuc;
 }

@@ -42,8 +42,8 @@ struct ProgramMetni {
 };
 
 struct ProgramCiktisi {
-  Baglama baglama;                    // the setup the program belongs to
-  std::optional<Islem> islem;         // per-operation programs: the operation
+  Baglama baglama;             // the setup the program belongs to
+  std::optional<Islem> islem;  // per-operation programs: the operation
   std::string metin;
   double sure = 0.0;
   std::string uzanti;

@@ -19,7 +19,7 @@ namespace redav {
 
 // Live-tool types milled on the face in XY or with polar interpolation.
 inline constexpr std::array<std::string_view, 5> KARTEZYEN{"alin_kontur", "alin_cep", "delik_freze", "pah_freze",
-                                                          "profil_freze"};
+                                                           "profil_freze"};
 
 // Work-zero shift of a setup: the raw face allowance of the machined side
 // when the work zero is on the raw face ("ham_alin"), else 0.
@@ -28,9 +28,8 @@ double kaydirma(const Proje& proje, const Baglama& b);
 // The body of one setup between header and end: work offset, tailstock,
 // every open operation (only those in `islem_idleri` when given) with the
 // blocks around it, the cycle or open moves. Adds times to `durum`.
-void _baglama_islemleri(ProgramYazici& py, std::string_view kon, const Proje& proje, const Profil& pr,
-                        const Baglama& b, const std::set<std::int64_t>* islem_idleri, bool cevrim, bool telafi,
-                        ProgramToplami& durum);
+void _baglama_islemleri(ProgramYazici& py, std::string_view kon, const Proje& proje, const Profil& pr, const Baglama& b,
+                        const std::set<std::int64_t>* islem_idleri, bool cevrim, bool telafi, ProgramToplami& durum);
 
 // One machine command (tailstock, chuck, dwell, bar pull, free lines, ...).
 void _komut_yaz(ProgramYazici& py, const Proje& proje, const Baglama& b, const Islem& isl, double kay);
@@ -48,8 +47,8 @@ void _karsi_aktar(ProgramYazici& py, const Proje& proje, const Baglama& b, const
 void _kesmesiz_aktar(ProgramYazici& py, const Proje& proje, const Baglama& b);
 
 // One live-tool operation inside its live-tool frame.
-void _freze_yaz(ProgramYazici& py, const Proje& proje, const Baglama& b, const Islem& isl, const Yol& y,
-                const Takim* t, double kay, bool cevrim);
+void _freze_yaz(ProgramYazici& py, const Proje& proje, const Baglama& b, const Islem& isl, const Yol& y, const Takim* t,
+                double kay, bool cevrim);
 // Face milling in XY (machine with Y axis) or with polar interpolation.
 void _kartezyen_yaz(ProgramYazici& py, const Proje& proje, const Yol& y, double kay, double cs);
 // Compensation code before a face-milling move, the state after it and the
