@@ -37,6 +37,7 @@ struct Hareket {
   double y = 0.0;           // Y offset (live tool)
   std::optional<double> b;  // B angle, degrees (inclined live tool)
   bool kanal_kaba = false;  // roughing plunge of the grooving writer
+  bool finis_hareketi = false;  // finishing pass of a rough + finish operation
 
   // The first five values are always given.
   Hareket(int g_, double u_, double r_, double cu_, double cr_, double f_ = 0.0, std::string tur_ = {},
