@@ -95,13 +95,13 @@ const Baglama* baglama_bul(const Proje& proje, std::int64_t no) {
 
 }  // namespace
 
-bool hareket_siniri(Yol& y) {
-  if (y.hareketler.size() <= kEnCokHareket) return false;
+bool hareket_siniri(Yol& y, std::size_t sinir) {
+  if (y.hareketler.size() <= sinir) return false;
   const std::size_t n = y.hareketler.size();
   y.hareketler.clear();
   y.hareketler.shrink_to_fit();
   y.uyarilar.push_back(dil::c("Yol çok uzun: ") + std::to_string(n) + dil::c(" hareket (en çok ") +
-                       std::to_string(kEnCokHareket) +
+                       std::to_string(sinir) +
                        dil::c(") — yol hesaplanmadı; paso / adım değerlerini büyütün."));
   return true;
 }

@@ -17,9 +17,9 @@ namespace redav::islem {
 // Most moves one path may hold; a longer path is refused.
 inline constexpr std::size_t kEnCokHareket = 5'000'000;
 
-// Refuses a path of more than kEnCokHareket moves: clears them and adds the
+// Refuses a path of more than `sinir` moves: clears them and adds the
 // warning. True when it did.
-bool hareket_siniri(Yol& y);
+bool hareket_siniri(Yol& y, std::size_t sinir = kEnCokHareket);
 
 // The path of `isl` on the remaining stock `s` and the finished part `hedef`
 // (both in the frame of the operation's setup, neither changed). The writers
