@@ -64,14 +64,22 @@ const CarpismaDenetcisi& denetci(const CarpismaDenetcisi* d) {
   return d ? *d : temel;
 }
 
-std::string carpisma_anahtari(const Proje& proje, const std::string& islem_anahtari, const Takim& t) {
-  const std::int64_t no = taret_no(t.taret);
+std::string taret_izi(const Proje& proje, std::int64_t no) {
+  no = taret_no(no);
   Json komsular = Json::array();
-  for (const Takim& k : proje.takim_listesi())
-    if (taret_no(k.taret) == no) komsular.push_back(k.sozluk());
+  for (const Json& d : proje.takimlar)
+    if (taret_no(json_tam(d, "taret", 1)) == no) komsular.push_back(d);
   const std::optional<TaretKaydi> taret = tezgah::taret(proje.tz(), no);
   const Json taret_kaydi = taret ? *taret : Json();
-  return _anahtar(islem_anahtari, {&komsular, &taret_kaydi});
+  return _anahtar("", {&komsular, &taret_kaydi});
+}
+
+std::string carpisma_anahtari(const std::string& islem_anahtari, const std::string& iz) {
+  return _anahtar(islem_anahtari + iz, {});
+}
+
+std::string carpisma_anahtari(const Proje& proje, const std::string& islem_anahtari, const Takim& t) {
+  return carpisma_anahtari(islem_anahtari, taret_izi(proje, t.taret));
 }
 
 std::vector<Islem*> carpisma_bekleyenler(Proje& proje) {

@@ -47,10 +47,15 @@ class CarpismaDenetcisi {
 // The checker to use: `d`, or the base one when null.
 const CarpismaDenetcisi& denetci(const CarpismaDenetcisi* d);
 
+// The fingerprint of turret `taret_no` (0 counts as 1): the records of every
+// project tool on it, as stored and in list order, and the machine's record
+// of that turret.
+std::string taret_izi(const Proje& proje, std::int64_t taret_no);
+
 // The key the stored collision result of an operation belongs to: its
-// cache key, the keyed records of every project tool on the working tool's
-// turret (number 0 counts as 1) in list order, and that turret's record of
-// the machine. A change of a neighbour tool or of the turret gives a new key.
+// cache key and the fingerprint of its tool's turret. A change of any tool
+// on that turret, or of the turret, gives a new key.
+std::string carpisma_anahtari(const std::string& islem_anahtari, const std::string& taret_izi);
 std::string carpisma_anahtari(const Proje& proje, const std::string& islem_anahtari, const Takim& t);
 
 // The operations waiting for the deferred check, in project order: marked

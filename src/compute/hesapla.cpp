@@ -1,6 +1,7 @@
 #include "compute/hesapla.hpp"
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <memory>
 #include <mutex>
@@ -48,17 +49,6 @@ void kesileni_bosalt(Stok& s, const std::vector<Hareket>& h) {
   }
 }
 
-bool aynaya_yakin(const std::vector<Hareket>& h, const Baglama& b, const Profil& pr, const Tezgah& tz) {
-  const double u_cene = b.ters ? pr.z_min - b.cene_yuzu_z : b.cene_yuzu_z;
-  const double r_cene = b.kavrama_cap / 2.0 + tz.cene_yukseklik;
-  for (const Hareket& m : h) {
-    if (m.tur == "matkap" || m.tur == "kilavuz" || m.tur.starts_with("freze_eksenel") || m.tur.starts_with("freze_alin"))
-      continue;
-    if (m.u < u_cene + 0.5 && std::fabs(m.r) < r_cene) return true;
-  }
-  return false;
-}
-
 // The checks of the pass after the material is removed.
 void gecis_kontrolleri(const Proje& proje, const Islem& isl, const Baglama& b, const Profil& pr, const Tezgah& tz,
                        Yol& y, const std::vector<TalasOlayi>& hizli, std::size_t dalma_once,
@@ -80,6 +70,17 @@ void gecis_kontrolleri(const Proje& proje, const Islem& isl, const Baglama& b, c
 }
 
 }  // namespace
+
+bool aynaya_yakin(const std::vector<Hareket>& h, const Baglama& b, const Profil& pr, const Tezgah& tz) {
+  const double u_cene = b.ters ? pr.z_min - b.cene_yuzu_z : b.cene_yuzu_z;
+  const double r_cene = b.kavrama_cap / 2.0 + tz.cene_yukseklik;
+  for (const Hareket& m : h) {
+    if (m.tur == "matkap" || m.tur == "kilavuz" || m.tur.starts_with("freze_eksenel") || m.tur.starts_with("freze_alin"))
+      continue;
+    if (m.u < u_cene + 0.5 && std::fabs(m.r) < r_cene) return true;
+  }
+  return false;
+}
 
 std::string ilk_anahtar(const Proje& proje, const HesapProfili& hp) {
   const Profil& pr = hp.pr();
@@ -117,6 +118,13 @@ HesapSonucu hesapla_hepsi(Proje& proje, const HesapProfili& hp, CarpismaModu mod
     return h;
   };
 
+  std::map<std::int64_t, std::string> izler;  // turret fingerprints of this pass
+  auto carp_anahtari = [&](const std::string& islem_anahtari, const Takim& t) {
+    auto it = izler.find(t.taret);
+    if (it == izler.end()) it = izler.emplace(t.taret, taret_izi(proje, t.taret)).first;
+    return carpisma_anahtari(islem_anahtari, it->second);
+  };
+
   for (std::size_t k = 0; k < sira.size(); ++k) {
     if (o.iptal && o.iptal->load()) throw IptalHatasi();
     Islem& isl = proje.islemler[sira[k].first];
@@ -133,7 +141,14 @@ HesapSonucu hesapla_hepsi(Proje& proje, const HesapProfili& hp, CarpismaModu mod
 
     {
       auto kilit = kilitle(o.durum);
-      if (isl._anahtar == yeni && isl._stok_sonra && (isl.hesaplandi() || isl._takimsiz || kapali)) {
+      bool kullan = isl._anahtar == yeni && isl._stok_sonra && (isl.hesaplandi() || isl._takimsiz || kapali);
+      // A stored collision result found with other tools on the turret is
+      // stale although the path is not: the operation is computed again.
+      if (kullan && mod != CarpismaModu::yok && !kapali && t && isl._yol && !isl._carp_bekliyor &&
+          !isl._carp_anahtar.empty() && isl._carp_anahtar != carp_anahtari(yeni, *t)) {
+        kullan = false;
+      }
+      if (kullan) {
         if (isl._yol) {
           genele_ekle(genel, ad, isl._uyari);
         } else if (isl._takimsiz) {
@@ -200,7 +215,7 @@ HesapSonucu hesapla_hepsi(Proje& proje, const HesapProfili& hp, CarpismaModu mod
     // The record after the computation (it may have written values back).
     const Json genel_sonra = _isl_genel(isl);
     const std::string ikinci = _anahtar(onceki, {&genel_sonra, &takim_kaydi});
-    const std::string carp_anahtari = carpisma_anahtari(proje, ikinci, *t);
+    const std::string carp_anahtar = carp_anahtari(ikinci, *t);
 
     std::vector<TalasOlayi> hizli;
     std::shared_ptr<const std::vector<CarpismaOlayi>> carpisma;
@@ -214,7 +229,7 @@ HesapSonucu hesapla_hepsi(Proje& proje, const HesapProfili& hp, CarpismaModu mod
       hizli = uygula(s_b, y.hareketler, &*t);
       if (mod == CarpismaModu::sonra) {
         auto kilit = kilitle(o.durum);
-        if (isl._carp_anahtar == carp_anahtari && isl._carpisma) {
+        if (isl._carp_anahtar == carp_anahtar && isl._carpisma) {
           carpisma = isl._carpisma;
         } else {
           bekliyor = true;
@@ -238,7 +253,7 @@ HesapSonucu hesapla_hepsi(Proje& proje, const HesapProfili& hp, CarpismaModu mod
     genele_ekle(genel, ad, yol->uyarilar);
     if (mod == CarpismaModu::hemen) {
       isl._carpisma = carpisma;
-      isl._carp_anahtar = carp_anahtari;
+      isl._carp_anahtar = carp_anahtar;
     } else if (mod == CarpismaModu::sonra) {
       if (bekliyor) {
         isl._carpisma = nullptr;

@@ -9,6 +9,7 @@
 #include "compute/ortam.hpp"
 #include "model/proje.hpp"
 #include "model/stok/stok.hpp"
+#include "model/yol.hpp"
 
 namespace redav::islem {
 
@@ -21,6 +22,13 @@ struct HesapSonucu {
   Stok hedef;   // the finished part on its grid, part frame
   std::vector<std::string> uyarilar;  // "<operation name>: <warning>", in visiting order
 };
+
+// A move of the path (drilling, tapping, axial and face live-tool moves
+// left out) lies left of the jaw face + 0.5 mm and inside the jaw radius
+// (clamping diameter / 2 + the machine's jaw height), both strictly; the
+// jaw face is cene_yuzu_z in the setup frame (z_min - cene_yuzu_z turned
+// round).
+bool aynaya_yakin(const std::vector<Hareket>& h, const Baglama& b, const Profil& pr, const Tezgah& tz);
 
 // The first key of a pass: the analysis identity, length, smallest z and
 // element count, the raw stock, the machine record, the material and every

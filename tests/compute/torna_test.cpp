@@ -134,6 +134,10 @@ TEST(TornaYolu, OuterReverseCuttingWarnsAboutTheHandAndLiesOnTheRealPart) {
   const Takim t = kaba_kalem();
   uygula(s, y.hareketler, &t);
   EXPECT_TRUE(s.dalma(m.hedef, 0.02).empty());
+
+  const auto sol = test::tezgaha_koy(KADEMELI, 44, 62, {arac("dis_kalem", 1, [](Takim& x) { x.el = "sol"; })});
+  Islem isl2 = kaba_islem(sol, {{"yon", "ters"}});
+  EXPECT_FALSE(iceriyor(sol.yol(isl2).uyarilar, "sol el takım seçin"));
 }
 
 TEST(TornaYolu, FacingHandsBackItsMovesWithoutWarnings) {
