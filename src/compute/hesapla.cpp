@@ -39,15 +39,17 @@ std::optional<Takim> takimi(const Proje& proje, const Islem& isl) {
   return proje.takim(isl.takim_no());
 }
 
-// The parted-off piece leaves the workpiece: every column left of the
-// leftmost programmed point is emptied.
+}  // namespace
+
 void kesileni_bosalt(Stok& s, const std::vector<Hareket>& h) {
   double u_min = INFINITY;
   for (const Hareket& m : h) u_min = std::min(u_min, m.u);
   for (Indeks i = 0; i < s.sutun_sayisi(); ++i) {
-    if (s.u(i) < u_min - 0.000001) s.ro[static_cast<std::size_t>(i)] = s.ri[static_cast<std::size_t>(i)];
+    if (s.u(i) < u_min + 0.000001) s.ro[static_cast<std::size_t>(i)] = s.ri[static_cast<std::size_t>(i)];
   }
 }
+
+namespace {
 
 // The checks of the pass after the material is removed.
 void gecis_kontrolleri(const Proje& proje, const Islem& isl, const Baglama& b, const Profil& pr, const Tezgah& tz,

@@ -23,6 +23,12 @@ struct HesapSonucu {
   std::vector<std::string> uyarilar;  // "<operation name>: <warning>", in visiting order
 };
 
+// Parting off: the piece beyond the cut leaves the workpiece. Every column
+// whose centre lies left of the leftmost programmed point of `h` (the
+// insert's chuck-side corner), or on it within 1e-6 mm, is emptied: a
+// column centred on the insert's edge is in the kerf, not on the part.
+void kesileni_bosalt(Stok& s, const std::vector<Hareket>& h);
+
 // A move of the path (drilling, tapping, axial and face live-tool moves
 // left out) lies left of the jaw face + 0.5 mm and inside the jaw radius
 // (clamping diameter / 2 + the machine's jaw height), both strictly; the

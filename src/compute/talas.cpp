@@ -32,16 +32,21 @@ double kanal_kes(Stok& s, const Hareket& a, const Hareket& b, const Takim& t) {
   auto kes1 = [&](double u0, double u1, double r) {
     const double ua = u0 + 1e-6, ub = u1 + w - 1e-6;
     if (rc <= 1e-6) return ic ? s.ic_dikdortgen(ua, ub, r) : s.dis_dikdortgen(ua, ub, r);
+    // The corner arcs stop 1e-6 inside the side edges as the rectangles do:
+    // a full-radius arc would reach a column centred exactly on the edge
+    // and cut it down to r + rc (a parting cut at the finished face would
+    // gouge the part by one column).
+    const double ra = rc - 1e-6;
     if (!ic) {
       double en = s.dis_dikdortgen(ua + rc, ub - rc, r);
       en = std::max(en, s.dis_dikdortgen(ua, ub, r + rc));
-      en = std::max(en, s.dis_daire(u0 + rc, r + rc, rc));
-      return std::max(en, s.dis_daire(u1 + w - rc, r + rc, rc));
+      en = std::max(en, s.dis_daire(u0 + rc, r + rc, ra));
+      return std::max(en, s.dis_daire(u1 + w - rc, r + rc, ra));
     }
     double en = s.ic_dikdortgen(ua + rc, ub - rc, r);
     en = std::max(en, s.ic_dikdortgen(ua, ub, r - rc));
-    en = std::max(en, s.ic_daire(u0 + rc, r - rc, rc));
-    return std::max(en, s.ic_daire(u1 + w - rc, r - rc, rc));
+    en = std::max(en, s.ic_daire(u0 + rc, r - rc, ra));
+    return std::max(en, s.ic_daire(u1 + w - rc, r - rc, ra));
   };
 
   if (std::fabs(a.r - b.r) < 1e-9 || std::fabs(a.u - b.u) < 1e-9) {

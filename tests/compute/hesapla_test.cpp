@@ -248,6 +248,12 @@ TEST(HesaplaHepsi, PartingEmptiesEverythingLeftOfTheCut) {
   }
 }
 
+TEST(HesaplaHepsi, PartingEmptiesTheColumnOnTheInsertsChuckSideEdge) {
+  Stok s(-5.0, 0.5, std::vector<double>(21, 10.0), std::vector<double>(21, 0.0));
+  kesileni_bosalt(s, {Hareket(0, -1.0, 12, -1.0, 12), Hareket(1, -1.0, 0, -1.0, 0), Hareket(0, 2.0, 12, 2.0, 12)});
+  for (Indeks i = 0; i < s.sutun_sayisi(); ++i) EXPECT_EQ(s.dolu(i), s.u(i) > -1.0 + 1e-6) << s.u(i);
+}
+
 TEST(HesaplaHepsi, PlungesIntoThePartCountOnlyNewColumns) {
   Kurulum k;
   k.proje.islemler = {alin("A", 1, -1.0), alin("B", 1, -0.5), alin("C", 1, -1.5)};

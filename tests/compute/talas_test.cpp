@@ -99,9 +99,9 @@ TEST(Talas, GroovingInsertCornerRadiusIsCappedBelowHalfTheWidth) {
   Stok s = cubuk();
   _kes(s, hm(1, 0, 12, "kanal_dis"), hm(1, 0, 6, "kanal_dis"), t, 0.4, 0.2);
   const double rc = 1.499;
-  EXPECT_NEAR(s.ro[s.indeks(0.05)], 6.0 + rc - std::sqrt(rc * rc - (rc - 0.05) * (rc - 0.05)), 1e-9);
+  EXPECT_NEAR(s.ro[s.indeks(0.05)], 6.0 + rc - std::sqrt(rc * rc - (rc - 0.05) * (rc - 0.05)), 1e-5);
   const double u1 = s.u(s.indeks(1.0));
-  EXPECT_NEAR(s.ro[s.indeks(1.0)], 6.0 + rc - std::sqrt(rc * rc - (u1 - rc) * (u1 - rc)), 1e-9);
+  EXPECT_NEAR(s.ro[s.indeks(1.0)], 6.0 + rc - std::sqrt(rc * rc - (u1 - rc) * (u1 - rc)), 1e-5);
   EXPECT_NEAR(s.ro[s.indeks(-0.05)], 10.0, 1e-9);  // left of the insert
   EXPECT_NEAR(s.ro[s.indeks(3.05)], 10.0, 1e-9);   // right of it
 
@@ -110,6 +110,28 @@ TEST(Talas, GroovingInsertCornerRadiusIsCappedBelowHalfTheWidth) {
   _kes(k, hm(1, 0, 12, "kesme"), hm(1, 0, 6, "kesme"), keskin, 0.4, 0.2);
   EXPECT_NEAR(k.ro[k.indeks(0.05)], 6.0, 1e-9);
   EXPECT_NEAR(k.ro[k.indeks(2.95)], 6.0, 1e-9);
+}
+
+TEST(Talas, ColumnsCentredOnTheInsertsSideEdgesKeepTheirMaterial) {
+  // Columns centred exactly at u 0 and u 3: a plunge of a 3 mm insert at
+  // u 0 (rounded corners or sharp) leaves both, as a parting cut at the
+  // finished face must leave the face's column.
+  for (double uc_r : {0.0, 0.4}) {
+    const Takim t = arac("kesme", 1, [&](Takim& x) {
+      x.genislik = 3.0;
+      x.uc_r = uc_r;
+    });
+    for (const char* tur : {"kesme", "kanal_ic"}) {
+      const bool ic = std::string(tur) == "kanal_ic";
+      Stok s(-5.0, 0.5, std::vector<double>(21, 10.0), std::vector<double>(21, 2.0));
+      _kes(s, hm(1, 0, ic ? 1 : 12, tur), hm(1, 0, ic ? 9 : 4, tur), t, 0.4, 0.2);
+      EXPECT_EQ(s.ro[s.indeks(0.0)], 10.0) << tur << uc_r;
+      EXPECT_EQ(s.ri[s.indeks(0.0)], 2.0) << tur << uc_r;
+      EXPECT_EQ(s.ro[s.indeks(3.0)], 10.0) << tur << uc_r;
+      EXPECT_EQ(s.ri[s.indeks(3.0)], 2.0) << tur << uc_r;
+      EXPECT_TRUE(ic ? s.ri[s.indeks(1.5)] > 8.0 : s.ro[s.indeks(1.5)] < 5.0) << tur << uc_r;
+    }
+  }
 }
 
 TEST(Talas, DiagonalSegmentsAreSampledAtTheirStep) {
