@@ -66,12 +66,14 @@ const CarpismaDenetcisi& denetci(const CarpismaDenetcisi* d) {
 
 std::string taret_izi(const Proje& proje, std::int64_t no) {
   no = taret_no(no);
-  Json komsular = Json::array();
+  // A content hash per tool record: the list is walked on every pass, and
+  // hashing the records is far cheaper than writing them out sorted.
+  std::string izler;
   for (const Json& d : proje.takimlar)
-    if (taret_no(json_tam(d, "taret", 1)) == no) komsular.push_back(d);
+    if (taret_no(json_tam(d, "taret", 1)) == no) izler += std::to_string(std::hash<Json>{}(d)) + ",";
   const std::optional<TaretKaydi> taret = tezgah::taret(proje.tz(), no);
   const Json taret_kaydi = taret ? *taret : Json();
-  return _anahtar("", {&komsular, &taret_kaydi});
+  return _anahtar(izler, {&taret_kaydi});
 }
 
 std::string carpisma_anahtari(const std::string& islem_anahtari, const std::string& iz) {

@@ -47,9 +47,9 @@ class CarpismaDenetcisi {
 // The checker to use: `d`, or the base one when null.
 const CarpismaDenetcisi& denetci(const CarpismaDenetcisi* d);
 
-// The fingerprint of turret `taret_no` (0 counts as 1): the records of every
-// project tool on it, as stored and in list order, and the machine's record
-// of that turret.
+// The fingerprint of turret `taret_no` (0 counts as 1): a content hash of
+// the record of every project tool on it, as stored and in list order, and
+// the machine's record of that turret.
 std::string taret_izi(const Proje& proje, std::int64_t taret_no);
 
 // The key the stored collision result of an operation belongs to: its

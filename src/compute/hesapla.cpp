@@ -16,6 +16,7 @@
 #include "core/dil.hpp"
 #include "core/hata.hpp"
 #include "core/sayi.hpp"
+#include "core/sha1.hpp"
 #include "geometry/kurulum/stok_modelleri.hpp"
 #include "model/islem/tablolar.hpp"
 
@@ -33,10 +34,39 @@ void genele_ekle(std::vector<std::string>& genel, const std::string& ad, const s
   for (const std::string& u : uy) genel.push_back(ad + ": " + u);
 }
 
-std::optional<Takim> takimi(const Proje& proje, const Islem& isl) {
-  auto it = isl.kayit.find("takim_no");
-  if (it == isl.kayit.end() || it->is_null()) return std::nullopt;
-  return proje.takim(isl.takim_no());
+// The tool of an operation and the canonical text of its keyed record
+// ("null" without a tool), looked up once per tool number in a pass.
+struct TakimBilgisi {
+  std::optional<Takim> t;
+  std::string metin;
+};
+
+class Takimlar {
+ public:
+  explicit Takimlar(const Proje& proje) : proje_(proje) {}
+  const TakimBilgisi& operator()(const Islem& isl) {
+    auto it = isl.kayit.find("takim_no");
+    if (it == isl.kayit.end() || it->is_null()) return yok_;
+    const std::int64_t no = isl.takim_no();
+    auto b = bilinen_.find(no);
+    if (b == bilinen_.end()) {
+      TakimBilgisi t{proje_.takim(no), "null"};
+      if (t.t) t.metin = kanonik_json(t.t->sozluk());
+      b = bilinen_.emplace(no, std::move(t)).first;
+    }
+    return b->second;
+  }
+
+ private:
+  const Proje& proje_;
+  TakimBilgisi yok_{std::nullopt, "null"};
+  std::map<std::int64_t, TakimBilgisi> bilinen_;
+};
+
+// The key of an operation: the previous key, its record without run-time
+// keys and its tool's record (as _anahtar computes it).
+std::string islem_anahtari(const std::string& onceki, const Islem& isl, const std::string& takim_metni) {
+  return sha1_hex(onceki + kanonik_json(_isl_genel(isl)) + takim_metni);
 }
 
 }  // namespace
@@ -120,6 +150,7 @@ HesapSonucu hesapla_hepsi(Proje& proje, const HesapProfili& hp, CarpismaModu mod
     return h;
   };
 
+  Takimlar takimlar(proje);
   std::map<std::int64_t, std::string> izler;  // turret fingerprints of this pass
   auto carp_anahtari = [&](const std::string& islem_anahtari, const Takim& t) {
     auto it = izler.find(t.taret);
@@ -134,11 +165,10 @@ HesapSonucu hesapla_hepsi(Proje& proje, const HesapProfili& hp, CarpismaModu mod
     const std::string ad = isl.ad();
     if (o.ilerleme) o.ilerleme(k, sira.size(), ad);
 
-    const std::optional<Takim> t = takimi(proje, isl);
-    const Json takim_kaydi = t ? t->sozluk() : Json();
+    const TakimBilgisi& tb = takimlar(isl);
+    const std::optional<Takim>& t = tb.t;
     const std::string onceki = anahtar;
-    const Json genel_kayit = _isl_genel(isl);
-    const std::string yeni = _anahtar(onceki, {&genel_kayit, &takim_kaydi});
+    const std::string yeni = islem_anahtari(onceki, isl, tb.metin);
     const bool kapali = isl.kapali();
 
     {
@@ -215,8 +245,7 @@ HesapSonucu hesapla_hepsi(Proje& proje, const HesapProfili& hp, CarpismaModu mod
     Yol y = islem_yolu(proje, hp, isl, s_b, *h_b, o);
     const std::size_t dalma_once = s_b.dalma(*h_b).size();
     // The record after the computation (it may have written values back).
-    const Json genel_sonra = _isl_genel(isl);
-    const std::string ikinci = _anahtar(onceki, {&genel_sonra, &takim_kaydi});
+    const std::string ikinci = islem_anahtari(onceki, isl, tb.metin);
     const std::string carp_anahtar = carp_anahtari(ikinci, *t);
 
     std::vector<TalasOlayi> hizli;
