@@ -1,8 +1,8 @@
 #include "compute/hesapla.hpp"
 
 #include <algorithm>
-#include <map>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -69,17 +69,6 @@ std::string islem_anahtari(const std::string& onceki, const Islem& isl, const st
   return sha1_hex(onceki + kanonik_json(_isl_genel(isl)) + takim_metni);
 }
 
-}  // namespace
-
-void kesileni_bosalt(Stok& s, const std::vector<Hareket>& h) {
-  double u_min = INFINITY;
-  for (const Hareket& m : h) u_min = std::min(u_min, m.u);
-  for (Indeks i = 0; i < s.sutun_sayisi(); ++i) {
-    if (s.u(i) < u_min + 0.000001) s.ro[static_cast<std::size_t>(i)] = s.ri[static_cast<std::size_t>(i)];
-  }
-}
-
-namespace {
 
 // The checks of the pass after the material is removed.
 void gecis_kontrolleri(const Proje& proje, const Islem& isl, const Baglama& b, const Profil& pr, const Tezgah& tz,
@@ -102,6 +91,14 @@ void gecis_kontrolleri(const Proje& proje, const Islem& isl, const Baglama& b, c
 }
 
 }  // namespace
+
+void kesileni_bosalt(Stok& s, const std::vector<Hareket>& h) {
+  double u_min = INFINITY;
+  for (const Hareket& m : h) u_min = std::min(u_min, m.u);
+  for (Indeks i = 0; i < s.sutun_sayisi(); ++i) {
+    if (s.u(i) < u_min + 0.000001) s.ro[static_cast<std::size_t>(i)] = s.ri[static_cast<std::size_t>(i)];
+  }
+}
 
 bool aynaya_yakin(const std::vector<Hareket>& h, const Baglama& b, const Profil& pr, const Tezgah& tz) {
   const double u_cene = b.ters ? pr.z_min - b.cene_yuzu_z : b.cene_yuzu_z;

@@ -185,7 +185,8 @@ YolSonucu torna_yolu(const YolGirdisi& g, Yol& y) {
     r = alin(s, hedef, t, tek, g.gm);
   } else if (ic_ters && tur == "ic_kaba") {
     r = kaba_ic_ters(s, hedef, zin, t, tek, g.gm);
-    if (kaba_tipi == "yumusak") ekle(r.uyarilar, uc_acisi_kontrol(zin_ayna, &t, true));
+    // Here a missing kaba_tipi counts as "yumusak" whatever profil_paso says.
+    if (metin(tek, "kaba_tipi", "yumusak") == "yumusak") ekle(r.uyarilar, uc_acisi_kontrol(zin_ayna, &t, true));
     kaba_finis(true);
   } else if (ic_ters && tur == "ic_finis") {
     r = finis_ic_ters(s, hedef, zin, t, tek, g.gm);

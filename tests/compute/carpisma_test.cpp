@@ -1,6 +1,7 @@
 // The deferred collision check: pending operations, stale results, stop
 // tests, generations and the collision key.
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -200,6 +201,33 @@ TEST(CarpismaHepsi, WorkerThreadBesideTheEngineThread) {
   }
   isci.join();
   EXPECT_EQ(sayi, 4u);
+}
+
+TEST(CarpismaHepsi, ComputeAllBesideARunningWorkerLeavesNoStaleResult) {
+  Kurulum k;
+  k.ertele(4);
+  MotorDurumu durum;
+  SahteDenetci d;
+  d.sirasinda = [](std::string_view) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
+  CarpismaCalismasi c;
+  c.denetci = &d;
+  c.durum = &durum;
+  c.nesil = durum.nesil.load();
+  std::thread isci([&] { carpisma_hepsi(k.proje, *k.hp, c); });
+  {
+    std::lock_guard<std::mutex> kilit(durum.kilit);  // the engine edits under the lock
+    k.proje.islemler[0].kayit["ad"] = "yeni ad";
+  }
+  HesapOrtami o;
+  o.durum = &durum;
+  hesapla_hepsi(k.proje, *k.hp, CarpismaModu::sonra, o);
+  isci.join();
+  // Every key changed, so every operation waits for a worker of the new
+  // generation; none holds events of its old path.
+  for (const Islem& i : k.proje.islemler) {
+    EXPECT_TRUE(i._carp_bekliyor) << i.ad();
+    EXPECT_FALSE(i._carpisma) << i.ad();
+  }
 }
 
 TEST(CarpismaAnahtari, ChangesWithAnyToolOnTheTurretOnly) {

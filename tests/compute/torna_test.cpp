@@ -2,11 +2,13 @@
 // finish, drilling depths, parting and grooving, through one operation's
 // computation.
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
 #include "compute/talas.hpp"
 #include "compute/torna.hpp"
+#include "geometry/kurulum/stok_modelleri.hpp"
 #include "hesap_yardim.hpp"
 
 namespace redav::islem {
@@ -138,6 +140,41 @@ TEST(TornaYolu, OuterReverseCuttingWarnsAboutTheHandAndLiesOnTheRealPart) {
   const auto sol = test::tezgaha_koy(KADEMELI, 44, 62, {arac("dis_kalem", 1, [](Takim& x) { x.el = "sol"; })});
   Islem isl2 = kaba_islem(sol, {{"yon", "ters"}});
   EXPECT_FALSE(iceriyor(sol.yol(isl2).uyarilar, "sol el takım seçin"));
+}
+
+TEST(TornaYolu, InnerReverseWorkTakesPrecedenceOverCopyRoughingAndMarksNoFinishingMoves) {
+  // Ø40 bushing with a Ø20 bore, 40 long, from a tube with a Ø16 bore.
+  auto hp = test::hesap_profili(test::parca({{-40, 10}, {-40, 20}, {0, 20}, {0, 10}}));
+  Proje p = test::proje_kur(44, 42, {arac("ic_kalem", 3, [](Takim& x) {
+                                        x.uc_r = 0.4;
+                                        x.bara_cap = 12.0;
+                                      })});
+  p.ham.tur = "boru";
+  p.ham.ic_cap = 16.0;
+  const Stok s = stok_ham(p, hp->pr());
+  const Stok hedef = hp->_hedef(s);
+  Json secim = Json::array();
+  for (std::size_t i : hp->islem_profili().otomatik_geometri("ic_kaba", &p.baglamalar[0], p.baglamalar)) secim.push_back(i);
+  ASSERT_FALSE(secim.empty());
+  Islem isl = kayit("ic_kaba", 1, 3,
+                    {{"vc", 150}, {"f", 0.2}, {"ap", 1.0}, {"pay_x", 0.4}, {"pay_z", 0.1}, {"yon", "ters"},
+                     {"kaba_tipi", "kopya"}, {"calisma", "kaba+finis"}},
+                    {{"parcalar", secim}});
+  const Yol y = islem_yolu(p, *hp, isl, s, hedef);
+  EXPECT_TRUE(iceriyor(y.uyarilar, "İç ters kater (ağza doğru +Z) için sol el bara seçin (ör. İç_Yüz_Ters)."));
+  ASSERT_FALSE(y.hareketler.empty());
+  EXPECT_TRUE(std::none_of(y.hareketler.begin(), y.hareketler.end(), [](const Hareket& h) { return h.finis_hareketi; }));
+  // Cutting toward the mouth: some feed moves run along the axis toward +u.
+  bool arti = false;
+  for (std::size_t i = 1; i < y.hareketler.size(); ++i) {
+    const Hareket &a = y.hareketler[i - 1], &b = y.hareketler[i];
+    if (b.g == 1 && std::fabs(a.cr - b.cr) < 1e-9 && b.cu > a.cu + 1.0) arti = true;
+  }
+  EXPECT_TRUE(arti);
+  Stok k = s.kopya();
+  const Takim t = *p.takim(3);
+  uygula(k, y.hareketler, &t);
+  EXPECT_TRUE(k.dalma(hedef, 0.02).empty());
 }
 
 TEST(TornaYolu, FacingHandsBackItsMovesWithoutWarnings) {
