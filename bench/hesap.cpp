@@ -45,10 +45,21 @@ Is hazirla(const Poligon2& cevre, const std::vector<std::string>& turler) {
 // Ø40 / Ø30 stepped bar, 100 long, a 3 mm groove, a chamfer and a Ø10 x 20
 // hole in its free end.
 Is cubuk() {
-  return hazirla({{0, 0}, {0, 20}, {40, 20}, {40, 15}, {60, 15}, {60, 12.5}, {63, 12.5}, {63, 15}, {99, 15},
-                  {100, 14}, {100, 5}, {80, 5}, {80, 0}},
-                 {"alin", "dis_kaba", "dis_finis", "dis_kanal", "dis_dis", "punta", "delme", "ic_kaba", "ic_finis",
-                  "kesme"});
+  return hazirla(
+      {{0, 0},
+       {0, 20},
+       {40, 20},
+       {40, 15},
+       {60, 15},
+       {60, 12.5},
+       {63, 12.5},
+       {63, 15},
+       {99, 15},
+       {100, 14},
+       {100, 5},
+       {80, 5},
+       {80, 0}},
+      {"alin", "dis_kaba", "dis_finis", "dis_kanal", "dis_dis", "punta", "delme", "ic_kaba", "ic_finis", "kesme"});
 }
 
 // Ø40 bushing with a Ø20 through bore, 40 long, chamfered.

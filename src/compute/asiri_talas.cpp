@@ -8,8 +8,8 @@
 
 namespace redav::islem {
 
-std::vector<AsiriBolge> asiri_talas(const Stok& s, const std::vector<Hareket>& h, const Takim* t, bool ic,
-                                    double sinir, double en_boy) {
+std::vector<AsiriBolge> asiri_talas(const Stok& s, const std::vector<Hareket>& h, const Takim* t, bool ic, double sinir,
+                                    double en_boy) {
   std::vector<AsiriBolge> bolgeler;
   if (h.empty() || t == nullptr) return bolgeler;
   Stok k = s.kopya();

@@ -26,8 +26,8 @@ struct AsiriBolge {
 // outer radius drop otherwise; a column cut through counts its whole wall,
 // an empty one 0) over a length (columns x du) of at least `en_boy`. `s` is
 // not changed. Empty for no moves or no tool.
-std::vector<AsiriBolge> asiri_talas(const Stok& s, const std::vector<Hareket>& h, const Takim* t, bool ic,
-                                    double sinir, double en_boy = 1.0);
+std::vector<AsiriBolge> asiri_talas(const Stok& s, const std::vector<Hareket>& h, const Takim* t, bool ic, double sinir,
+                                    double en_boy = 1.0);
 
 // One text per stretch over the limit max(1.0, 3·max(pay_x/2, pay_z, 0),
 // 2·yari_pay) ("pay_x", "pay_z", "yari_pay" of `tek`; missing, empty, zero or

@@ -20,8 +20,8 @@
 namespace redav::islem {
 
 struct KontrolSonucu {
-  std::vector<TalasOlayi> hizli;             // rapids that cut material
-  std::vector<CarpismaOlayi> carpismalar;    // empty when nothing is found
+  std::vector<TalasOlayi> hizli;           // rapids that cut material
+  std::vector<CarpismaOlayi> carpismalar;  // empty when nothing is found
 };
 
 // The narrow interface of the collision check. The base class finds
@@ -34,8 +34,8 @@ class CarpismaDenetcisi {
   // Removes the material of `hareketler` from `s` (setup frame) in place,
   // the same material as `uygula`, and collects the contacts of the tool's
   // section. `h` is the finished part or null, `b` the setup or null.
-  virtual KontrolSonucu uygula_kontrol(Stok& s, const Stok* h, const std::vector<Hareket>& hareketler,
-                                       const Takim& t, const Baglama* b, const Proje& proje, const Profil& pr,
+  virtual KontrolSonucu uygula_kontrol(Stok& s, const Stok* h, const std::vector<Hareket>& hareketler, const Takim& t,
+                                       const Baglama* b, const Proje& proje, const Profil& pr,
                                        std::string_view isl_tur) const;
 
   // The short summary lines of a list of events, each beginning with "⛔ ";

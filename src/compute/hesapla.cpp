@@ -69,7 +69,6 @@ std::string islem_anahtari(const std::string& onceki, const Islem& isl, const st
   return sha1_hex(onceki + kanonik_json(_isl_genel(isl)) + takim_metni);
 }
 
-
 // The checks of the pass after the material is removed.
 void gecis_kontrolleri(const Proje& proje, const Islem& isl, const Baglama& b, const Profil& pr, const Tezgah& tz,
                        Yol& y, const std::vector<TalasOlayi>& hizli, std::size_t dalma_once,
@@ -104,7 +103,8 @@ bool aynaya_yakin(const std::vector<Hareket>& h, const Baglama& b, const Profil&
   const double u_cene = b.ters ? pr.z_min - b.cene_yuzu_z : b.cene_yuzu_z;
   const double r_cene = b.kavrama_cap / 2.0 + tz.cene_yukseklik;
   for (const Hareket& m : h) {
-    if (m.tur == "matkap" || m.tur == "kilavuz" || m.tur.starts_with("freze_eksenel") || m.tur.starts_with("freze_alin"))
+    if (m.tur == "matkap" || m.tur == "kilavuz" || m.tur.starts_with("freze_eksenel") ||
+        m.tur.starts_with("freze_alin"))
       continue;
     if (m.u < u_cene + 0.5 && std::fabs(m.r) < r_cene) return true;
   }

@@ -18,8 +18,8 @@ namespace redav::islem {
 enum class CarpismaModu { hemen, sonra, yok };
 
 struct HesapSonucu {
-  Stok stok;    // the final stock, part frame
-  Stok hedef;   // the finished part on its grid, part frame
+  Stok stok;                          // the final stock, part frame
+  Stok hedef;                         // the finished part on its grid, part frame
   std::vector<std::string> uyarilar;  // "<operation name>: <warning>", in visiting order
 };
 

@@ -101,8 +101,7 @@ bool hareket_siniri(Yol& y, std::size_t sinir) {
   y.hareketler.clear();
   y.hareketler.shrink_to_fit();
   y.uyarilar.push_back(dil::c("Yol çok uzun: ") + std::to_string(n) + dil::c(" hareket (en çok ") +
-                       std::to_string(sinir) +
-                       dil::c(") — yol hesaplanmadı; paso / adım değerlerini büyütün."));
+                       std::to_string(sinir) + dil::c(") — yol hesaplanmadı; paso / adım değerlerini büyütün."));
   return true;
 }
 

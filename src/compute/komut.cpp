@@ -20,7 +20,9 @@ bool bosluk_mu(const std::string& s) {
 Yol komut_yolu(const Proje& /*proje*/, const Islem& isl) {
   const Json& tek = isl.teknoloji();
   auto k = tek.find("komut");
-  const std::string kod = k == tek.end() ? std::string("punta_ileri") : k->is_string() ? k->get<std::string>() : k->dump();
+  const std::string kod = k == tek.end()   ? std::string("punta_ileri")
+                          : k->is_string() ? k->get<std::string>()
+                                           : k->dump();
 
   double saniye = 1.0;
   if (kod == "bekle") {

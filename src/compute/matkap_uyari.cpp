@@ -45,13 +45,15 @@ std::vector<std::string> matkap_uyarilari(const Proje& proje, const Islem& isl, 
         break;
       }
     }
-    if (!var) uy.push_back(ad + dil::c(": önce punta deliği açın (bu bağlamada punta işlemi yok) — HSS matkap alında kayar."));
+    if (!var)
+      uy.push_back(ad + dil::c(": önce punta deliği açın (bu bağlamada punta işlemi yok) — HSS matkap alında kayar."));
   }
 
   if ((t->ic_sogutma || bilgi->ic_sog) && !proje.tz().ic_sogutma) {
     if (tip == "udrill") {
-      uy.push_back(dil::c("U-drill takım içinden (yüksek basınçlı) soğutmasız çalışmaz — tezgâhta iç soğutma tanımlı "
-                          "değil (Makine ayarları → Genel)."));
+      uy.push_back(
+          dil::c("U-drill takım içinden (yüksek basınçlı) soğutmasız çalışmaz — tezgâhta iç soğutma tanımlı "
+                 "değil (Makine ayarları → Genel)."));
     } else {
       uy.push_back(ad + dil::c(" iç soğutmalıdır — tezgâhta takım içinden soğutma tanımlı değil; talaş tahliyesi ve "
                                "takım ömrü düşer."));
@@ -68,7 +70,8 @@ std::vector<std::string> matkap_uyarilari(const Proje& proje, const Islem& isl, 
   }
 
   const double x = sayi(tek, "x_ofset");
-  if (x != 0.0 && tip != "udrill") uy.push_back(dil::c("X ofset (çap büyütme) yalnız U-drill ile yapılır — yok sayıldı."));
+  if (x != 0.0 && tip != "udrill")
+    uy.push_back(dil::c("X ofset (çap büyütme) yalnız U-drill ile yapılır — yok sayıldı."));
   if (tip == "udrill" && x > 0.06 * t->cap + 1e-06) {
     uy.push_back(dil::c("U-drill X ofseti ") + fmt_g(x, 6) + dil::c(" mm büyük (Ø") + fmt_g(t->cap, 6) +
                  dil::c(" için en çok ≈") + sabit(0.06 * t->cap, 1) +

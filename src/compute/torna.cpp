@@ -29,9 +29,13 @@ namespace redav::islem {
 
 namespace {
 
-void ekle(std::vector<std::string>& uy, const std::vector<std::string>& ek) { uy.insert(uy.end(), ek.begin(), ek.end()); }
+void ekle(std::vector<std::string>& uy, const std::vector<std::string>& ek) {
+  uy.insert(uy.end(), ek.begin(), ek.end());
+}
 
-bool icinde(const std::vector<std::string>& l, const std::string& s) { return std::find(l.begin(), l.end(), s) != l.end(); }
+bool icinde(const std::vector<std::string>& l, const std::string& s) {
+  return std::find(l.begin(), l.end(), s) != l.end();
+}
 
 std::string metin(const Json& tek, const char* anahtar, const std::string& varsayilan = "") {
   return json_metin(tek, anahtar, varsayilan);
@@ -52,7 +56,8 @@ int oge_sayisi(const Json& geo) {
 // or more than 5 mm behind the part.
 std::optional<std::string> derinlik_uyarisi(double d, double boy) {
   if (d <= 0.0) {
-    return dil::c("Delik dibi (Z") + sabit(-d + 0.0, 2) + dil::c(") bitmiş alının önünde — derinlik 0'dan büyük olmalı.");
+    return dil::c("Delik dibi (Z") + sabit(-d + 0.0, 2) +
+           dil::c(") bitmiş alının önünde — derinlik 0'dan büyük olmalı.");
   }
   if (d > boy + 5.0) {
     return dil::c("Delik parçanın arkasından ") + sabit(d - boy, 1) + dil::c(" mm çıkıyor (Z") + sabit(-d, 2) +
@@ -151,7 +156,8 @@ YolSonucu torna_yolu(const YolGirdisi& g, Yol& y) {
   // 3. Inner reverse cutting: the writers cut toward the bore mouth.
   Zincir zin_ayna;
   if (ic_ters) {
-    if (!sol_el) y.uyarilar.push_back(dil::c("İç ters kater (ağza doğru +Z) için sol el bara seçin (ör. İç_Yüz_Ters)."));
+    if (!sol_el)
+      y.uyarilar.push_back(dil::c("İç ters kater (ağza doğru +Z) için sol el bara seçin (ör. İç_Yüz_Ters)."));
     zin_ayna = ic_ters_aci_zinciri(zin);
   }
 
@@ -234,7 +240,8 @@ YolSonucu torna_yolu(const YolGirdisi& g, Yol& y) {
     double u_kes = -pr.boy();
     if (it != tek.end() && !it->is_null()) {
       auto v = json_gercek(*it);
-      if (!v) throw KullaniciHatasi(dil::c("Geçersiz sayı: ") + (it->is_string() ? it->get<std::string>() : it->dump()));
+      if (!v)
+        throw KullaniciHatasi(dil::c("Geçersiz sayı: ") + (it->is_string() ? it->get<std::string>() : it->dump()));
       u_kes = *v;
     }
     r = kesme(s, hedef, t, tek, u_kes, g.gm);

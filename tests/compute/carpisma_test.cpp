@@ -1,12 +1,13 @@
 // The deferred collision check: pending operations, stale results, stop
 // tests, generations and the collision key.
+#include "compute/carpisma.hpp"
+
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
 
-#include <gtest/gtest.h>
-
-#include "compute/carpisma.hpp"
 #include "compute/hesapla.hpp"
 #include "hesap_yardim.hpp"
 
@@ -255,7 +256,8 @@ TEST(CarpismaAnahtari, ANeighbourChangeRenewsTheCollisionResultButNotTheChain) {
   k.proje.takimlar[1]["uc_r"] = 1.2;
   hesapla_hepsi(k.proje, *k.hp, CarpismaModu::hemen, o);
   EXPECT_EQ(d.cagri, 4);
-  EXPECT_EQ(k.proje.islemler[0]._carp_anahtar, carpisma_anahtari(k.proje, k.proje.islemler[0]._anahtar, *k.proje.takim(1)));
+  EXPECT_EQ(k.proje.islemler[0]._carp_anahtar,
+            carpisma_anahtari(k.proje, k.proje.islemler[0]._anahtar, *k.proje.takim(1)));
   // Deferred: the renewed operations wait for the worker.
   k.proje.takimlar[1]["uc_r"] = 0.4;
   hesapla_hepsi(k.proje, *k.hp, CarpismaModu::sonra, o);

@@ -9,9 +9,7 @@
 namespace redav::islem {
 namespace {
 
-Stok ornek_stok() {
-  return Stok(-85.0, 0.5, {0, 20, 20, 19.5, 19, 15, 0}, {0, 0, 2, 2, 3, 3, 0});
-}
+Stok ornek_stok() { return Stok(-85.0, 0.5, {0, 20, 20, 19.5, 19, 15, 0}, {0, 0, 2, 2, 3, 3, 0}); }
 
 TEST(BaglamaStok, NotTurnedGivesAnIndependentCopyAndBackItself) {
   auto pr = test::parca({{-80, 0}, {-80, 20}, {0, 20}, {0, 0}});

@@ -1,9 +1,10 @@
 // Spindle data, machining time and summary of a path; machine-command paths.
-#include <cmath>
+#include "compute/devir.hpp"
 
 #include <gtest/gtest.h>
 
-#include "compute/devir.hpp"
+#include <cmath>
+
 #include "compute/komut.hpp"
 #include "core/hata.hpp"
 #include "hesap_yardim.hpp"
@@ -27,42 +28,115 @@ struct DevirOrnegi {
   Json tek;
   std::string takim_turu;
   double cap;
-  double r;            // largest path radius; < 0: no moves
-  Json devir;          // the expected record
+  double r;    // largest path radius; < 0: no moves
+  Json devir;  // the expected record
   std::vector<std::string> uyarilar;
 };
 
 TEST(DevirSure, SpindleRecordVariants) {
   const std::vector<DevirOrnegi> ornekler = {
-      {"speed from vc at Ø50 is 1273", "dis_kaba", {{"vc", 200}, {"sabit_kesme", false}}, "dis_kalem", 10, 25,
-       {{"sabit_kesme", false}, {"s", 1273}, {"max", 4000}}, {}},
-      {"no moves: D is 20", "dis_kaba", {{"vc", 200}, {"sabit_kesme", false}}, "dis_kalem", 10, -1,
-       {{"sabit_kesme", false}, {"s", 3183}, {"max", 4000}}, {}},
-      {"operation limit lowers the speed", "dis_kaba", {{"vc", 200}, {"sabit_kesme", false}, {"max_devir", 1000}},
-       "dis_kalem", 10, 25, {{"sabit_kesme", false}, {"s", 1000}, {"max", 1000}}, {}},
-      {"operation limit above the machine", "dis_kaba", {{"vc", 200}, {"max_devir", 9000}}, "dis_kalem", 10, 25,
-       {{"sabit_kesme", true}, {"vc", 200}, {"max", 4000}, {"min", 0}}, {}},
-      {"empty limit and min speed", "dis_finis", {{"vc", 250}, {"max_devir", ""}, {"min_devir", 150.9}},
-       "dis_kalem", 10, 25, {{"sabit_kesme", true}, {"vc", 250}, {"max", 4000}, {"min", 150}}, {}},
-      {"typed speed above the machine", "dis_kaba",
-       {{"vc", 200}, {"devir_mod", "sabit"}, {"devir", 5000}, {"max_devir", 3000}}, "dis_kalem", 10, 25,
+      {"speed from vc at Ø50 is 1273",
+       "dis_kaba",
+       {{"vc", 200}, {"sabit_kesme", false}},
+       "dis_kalem",
+       10,
+       25,
+       {{"sabit_kesme", false}, {"s", 1273}, {"max", 4000}},
+       {}},
+      {"no moves: D is 20",
+       "dis_kaba",
+       {{"vc", 200}, {"sabit_kesme", false}},
+       "dis_kalem",
+       10,
+       -1,
+       {{"sabit_kesme", false}, {"s", 3183}, {"max", 4000}},
+       {}},
+      {"operation limit lowers the speed",
+       "dis_kaba",
+       {{"vc", 200}, {"sabit_kesme", false}, {"max_devir", 1000}},
+       "dis_kalem",
+       10,
+       25,
+       {{"sabit_kesme", false}, {"s", 1000}, {"max", 1000}},
+       {}},
+      {"operation limit above the machine",
+       "dis_kaba",
+       {{"vc", 200}, {"max_devir", 9000}},
+       "dis_kalem",
+       10,
+       25,
+       {{"sabit_kesme", true}, {"vc", 200}, {"max", 4000}, {"min", 0}},
+       {}},
+      {"empty limit and min speed",
+       "dis_finis",
+       {{"vc", 250}, {"max_devir", ""}, {"min_devir", 150.9}},
+       "dis_kalem",
+       10,
+       25,
+       {{"sabit_kesme", true}, {"vc", 250}, {"max", 4000}, {"min", 150}},
+       {}},
+      {"typed speed above the machine",
+       "dis_kaba",
+       {{"vc", 200}, {"devir_mod", "sabit"}, {"devir", 5000}, {"max_devir", 3000}},
+       "dis_kalem",
+       10,
+       25,
        {{"sabit_kesme", false}, {"s", 4000}, {"max", 3000}, {"elle", true}},
        {"Girilen devir 5000 dev/dk tezgâhın en yüksek devrini (4000) aşıyor — 4000 ile sınırlandı."}},
-      {"typed speed on a turning tool: no cutting-speed warning", "dis_kaba",
-       {{"vc", 200}, {"devir_mod", "sabit"}, {"devir", 3900}}, "dis_kalem", 10, 25,
-       {{"sabit_kesme", false}, {"s", 3900}, {"max", 4000}, {"elle", true}}, {}},
-      {"drilling with degisken stays constant speed on the drill diameter", "delme",
-       {{"vc", 25}, {"devir_mod", "degisken"}}, "matkap", 10, 25, {{"sabit_kesme", false}, {"s", 795}, {"max", 4000}},
+      {"typed speed on a turning tool: no cutting-speed warning",
+       "dis_kaba",
+       {{"vc", 200}, {"devir_mod", "sabit"}, {"devir", 3900}},
+       "dis_kalem",
+       10,
+       25,
+       {{"sabit_kesme", false}, {"s", 3900}, {"max", 4000}, {"elle", true}},
        {}},
-      {"sabit_kesme on drilling is ignored", "delme", {{"vc", 25}, {"sabit_kesme", true}}, "matkap", 10, 25,
-       {{"sabit_kesme", false}, {"s", 795}, {"max", 4000}}, {}},
-      {"tap uses its diameter", "kilavuz", {{"vc", 10}, {"f_birim", "dk"}}, "kilavuz", 8, 25,
-       {{"sabit_kesme", false}, {"s", 397}, {"max", 4000}}, {}},
-      {"feeds per minute", "dis_kaba", {{"vc", 200}, {"f_birim", "dk"}}, "dis_kalem", 10, 25,
-       {{"sabit_kesme", true}, {"vc", 200}, {"max", 4000}, {"min", 0}, {"f_dk", true}}, {}},
-      {"no feeds per minute on threads", "dis_dis", {{"vc", 100}, {"f_birim", "dk"}}, "dis_dis", 10, 25,
-       {{"sabit_kesme", false}, {"s", 636}, {"max", 4000}}, {}},
-      {"axial tool without a diameter: a warning, never a division by zero", "delme", {{"vc", 25}}, "matkap", 0, 25,
+      {"drilling with degisken stays constant speed on the drill diameter",
+       "delme",
+       {{"vc", 25}, {"devir_mod", "degisken"}},
+       "matkap",
+       10,
+       25,
+       {{"sabit_kesme", false}, {"s", 795}, {"max", 4000}},
+       {}},
+      {"sabit_kesme on drilling is ignored",
+       "delme",
+       {{"vc", 25}, {"sabit_kesme", true}},
+       "matkap",
+       10,
+       25,
+       {{"sabit_kesme", false}, {"s", 795}, {"max", 4000}},
+       {}},
+      {"tap uses its diameter",
+       "kilavuz",
+       {{"vc", 10}, {"f_birim", "dk"}},
+       "kilavuz",
+       8,
+       25,
+       {{"sabit_kesme", false}, {"s", 397}, {"max", 4000}},
+       {}},
+      {"feeds per minute",
+       "dis_kaba",
+       {{"vc", 200}, {"f_birim", "dk"}},
+       "dis_kalem",
+       10,
+       25,
+       {{"sabit_kesme", true}, {"vc", 200}, {"max", 4000}, {"min", 0}, {"f_dk", true}},
+       {}},
+      {"no feeds per minute on threads",
+       "dis_dis",
+       {{"vc", 100}, {"f_birim", "dk"}},
+       "dis_dis",
+       10,
+       25,
+       {{"sabit_kesme", false}, {"s", 636}, {"max", 4000}},
+       {}},
+      {"axial tool without a diameter: a warning, never a division by zero",
+       "delme",
+       {{"vc", 25}},
+       "matkap",
+       0,
+       25,
        {{"sabit_kesme", false}, {"s", 4000}, {"max", 4000}},
        {"Takım çapı 0 — devir kesme hızından hesaplanamadı; takımın çapını girin."}},
   };
@@ -106,8 +180,9 @@ TEST(DevirSure, TypedDrillSpeedFarAboveTheRecommendedGivesTheToolLifeWarning) {
     Islem isl = kayit("delme", 1, 1, tek);
     Yol y = yol_r(0);
     _devir_sure(p, isl, matkap(25), y);
-    EXPECT_EQ(y.uyarilar, (std::vector<std::string>{
-                              "HSS Ø10: 3000 dev/dk → Vc 94 m/dk, önerilen ≈ 25 m/dk (≈ 795 dev/dk) — takım ömrü düşer."}));
+    EXPECT_EQ(y.uyarilar,
+              (std::vector<std::string>{
+                  "HSS Ø10: 3000 dev/dk → Vc 94 m/dk, önerilen ≈ 25 m/dk (≈ 795 dev/dk) — takım ömrü düşer."}));
     EXPECT_EQ(y.devir["s"], 3000);
   }
   const double vc_g = std::acos(-1.0) * 10.0 * 3000.0 / 1000.0;

@@ -1,12 +1,13 @@
 // Compute-all: visiting order, the key chain (reuse and invalidation), the
 // branches of an operation and the checks of the pass.
-#include <algorithm>
-#include <atomic>
+#include "compute/hesapla.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+
 #include "compute/carpisma.hpp"
-#include "compute/hesapla.hpp"
 #include "core/hata.hpp"
 #include "hesap_yardim.hpp"
 

@@ -1,10 +1,11 @@
 // One operation's computation: roads by type and tool, safe distances,
 // live-tool spindle data, and the refusals of values that cannot be used.
-#include <algorithm>
+#include "compute/islem_yolu.hpp"
 
 #include <gtest/gtest.h>
 
-#include "compute/islem_yolu.hpp"
+#include <algorithm>
+
 #include "hesap_yardim.hpp"
 
 namespace redav::islem {
@@ -27,10 +28,10 @@ double en_buyuk_r(const Yol& y) {
 TEST(IslemYolu, WithoutAToolOnlyTheWarning) {
   const auto m = tezgah({arac("dis_kalem", 1)});
   for (Islem isl : {kayit("dis_kaba", 1, 9, {{"vc", 200}}), [] {
-         Islem i = kayit("dis_kaba", 1, 1, {{"vc", 200}});
-         i.kayit.erase("takim_no");
-         return i;
-       }()}) {
+                      Islem i = kayit("dis_kaba", 1, 1, {{"vc", 200}});
+                      i.kayit.erase("takim_no");
+                      return i;
+                    }()}) {
     const Yol y = m.yol(isl);
     EXPECT_EQ(y.uyarilar, (std::vector<std::string>{"Takım seçilmedi."}));
     EXPECT_TRUE(y.hareketler.empty());
@@ -66,8 +67,9 @@ TEST(IslemYolu, SideMountedToolTakesTheSideRoadForOuterTurningOnly) {
   Islem dis = kayit("dis_finis", 1, 3, {{"vc", 200}, {"f", 0.1}}, {{"parcalar", m.oneri("dis_finis")}});
   const Yol y = m.yol(dis);
   EXPECT_FALSE(iceriyor(y.uyarilar, "bu işleme uygun değil"));
-  EXPECT_EQ(y.uyarilar.back(), "Dönük takım (uç aynaya bakıyor): yan girinti simülasyondaki kalan malzemeye "
-                               "yansımaz (sütun modeli alttan kesik bölgeyi gösteremez).");
+  EXPECT_EQ(y.uyarilar.back(),
+            "Dönük takım (uç aynaya bakıyor): yan girinti simülasyondaki kalan malzemeye "
+            "yansımaz (sütun modeli alttan kesik bölgeyi gösteremez).");
   EXPECT_TRUE(std::all_of(y.hareketler.begin(), y.hareketler.end(), [](const Hareket& h) { return h.tur == "yan"; }));
   EXPECT_FALSE(y.ozet.empty());
 
@@ -101,13 +103,25 @@ struct CanliOrnegi {
 TEST(IslemYolu, LiveToolSpindleData) {
   const std::string yok = "Bu işlem türünün yolu henüz hesaplanamıyor: Radyal delme (C ekseni, canlı takım).";
   const std::vector<CanliOrnegi> ornekler = {
-      {"speed from vc", {{"vc", 100}}, 10, {{"sabit_kesme", false}, {"s", 3183}, {"max", 6000}, {"canli", true}}, {yok}},
-      {"no diameter counts 0.5", {{"vc", 100}}, 0, {{"sabit_kesme", false}, {"s", 6000}, {"max", 6000}, {"canli", true}},
+      {"speed from vc",
+       {{"vc", 100}},
+       10,
+       {{"sabit_kesme", false}, {"s", 3183}, {"max", 6000}, {"canli", true}},
        {yok}},
-      {"operation limit", {{"vc", 100}, {"max_devir", 2000}}, 10,
-       {{"sabit_kesme", false}, {"s", 2000}, {"max", 2000}, {"canli", true}}, {yok}},
-      {"typed above the live-tool maximum", {{"vc", 100}, {"devir_mod", "sabit"}, {"devir", 8000}, {"max_devir", 3000}},
-       10, {{"sabit_kesme", false}, {"s", 6000}, {"max", 3000}, {"canli", true}},
+      {"no diameter counts 0.5",
+       {{"vc", 100}},
+       0,
+       {{"sabit_kesme", false}, {"s", 6000}, {"max", 6000}, {"canli", true}},
+       {yok}},
+      {"operation limit",
+       {{"vc", 100}, {"max_devir", 2000}},
+       10,
+       {{"sabit_kesme", false}, {"s", 2000}, {"max", 2000}, {"canli", true}},
+       {yok}},
+      {"typed above the live-tool maximum",
+       {{"vc", 100}, {"devir_mod", "sabit"}, {"devir", 8000}, {"max_devir", 3000}},
+       10,
+       {{"sabit_kesme", false}, {"s", 6000}, {"max", 3000}, {"canli", true}},
        {"Girilen devir 8000 dev/dk canlı takımın en yüksek devrini (6000) aşıyor — 6000 ile sınırlandı.", yok}},
   };
   for (const CanliOrnegi& o : ornekler) {
@@ -152,7 +166,8 @@ TEST(IslemYolu, UnusableTechnologyValuesGiveAWarningAndNoPath) {
   };
   const std::vector<Ornek> ornekler = {
       {{{"vc", 200}, {"f", 0.2}, {"ap", "iki"}}, "Teknoloji değeri sayı değil: ap = iki — yol hesaplanmadı."},
-      {{{"vc", 200}, {"f", 1e9}, {"ap", 1}}, "Teknoloji değeri aralık dışında: f = 1e+09 (0 … 100000) — yol hesaplanmadı."},
+      {{{"vc", 200}, {"f", 1e9}, {"ap", 1}},
+       "Teknoloji değeri aralık dışında: f = 1e+09 (0 … 100000) — yol hesaplanmadı."},
       {{{"vc", -5}, {"f", 0.2}, {"ap", 1}}, "Teknoloji değeri aralık dışında: vc = -5 (0 … 10000) — yol hesaplanmadı."},
       {{{"vc", 200}, {"f", 0.2}, {"ap", Json::array()}}, "Teknoloji değeri sayı değil: ap = [] — yol hesaplanmadı."},
       // A value the writer needs but the record lacks: the writer's own message.
@@ -175,8 +190,9 @@ TEST(IslemYolu, AxialToolWithoutDiameterIsRefused) {
   Islem isl = kayit("delme", 1, 5, {{"vc", 25}, {"f", 0.1}, {"derinlik", 20}});
   const Yol y = m.yol(isl);
   EXPECT_TRUE(y.hareketler.empty());
-  EXPECT_EQ(y.uyarilar,
-            (std::vector<std::string>{"Takım çapı geçersiz (T5, Ø0) — delik takımının çapını girin; yol hesaplanmadı."}));
+  EXPECT_EQ(
+      y.uyarilar,
+      (std::vector<std::string>{"Takım çapı geçersiz (T5, Ø0) — delik takımının çapını girin; yol hesaplanmadı."}));
 }
 
 TEST(IslemYolu, OverlongPathsAreRefused) {
@@ -185,8 +201,9 @@ TEST(IslemYolu, OverlongPathsAreRefused) {
   EXPECT_FALSE(hareket_siniri(y, 11));
   EXPECT_TRUE(hareket_siniri(y, 10));
   EXPECT_TRUE(y.hareketler.empty());
-  EXPECT_EQ(y.uyarilar, (std::vector<std::string>{
-                            "Yol çok uzun: 11 hareket (en çok 10) — yol hesaplanmadı; paso / adım değerlerini büyütün."}));
+  EXPECT_EQ(y.uyarilar,
+            (std::vector<std::string>{
+                "Yol çok uzun: 11 hareket (en çok 10) — yol hesaplanmadı; paso / adım değerlerini büyütün."}));
 }
 
 }  // namespace

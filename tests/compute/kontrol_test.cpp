@@ -1,8 +1,8 @@
 // The checks of a computed path: machine travel, excess cuts of finishing,
 // drilling warnings and the insert angles of a chain.
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "compute/asiri_talas.hpp"
 #include "compute/kurs.hpp"
@@ -42,22 +42,71 @@ TEST(KursKontrol, TravelLines) {
   const std::vector<KursOrnegi> ornekler = {
       {"empty path", "dis_kaba", {}, 0, duz, 220, 450, {}},
       {"diameter within 0.001", "dis_kaba", {{0, 110.0004}}, 0, duz, 220, 10000, {}},
-      {"diameter over", "dis_kaba", {{0, 115}}, 0, duz, 220, 10000, {"X kursu aşılıyor: Ø230.0 > tezgâh X kursu Ø220."}},
+      {"diameter over",
+       "dis_kaba",
+       {{0, 115}},
+       0,
+       duz,
+       220,
+       10000,
+       {"X kursu aşılıyor: Ø230.0 > tezgâh X kursu Ø220."}},
       {"X travel 0 is off", "dis_kaba", {{0, 115}}, 0, duz, 0, 10000, {}},
-      {"cartesian face milling measures in the face plane", "alin_kontur", {{0, 100}}, 60, duz, 220, 10000,
+      {"cartesian face milling measures in the face plane",
+       "alin_kontur",
+       {{0, 100}},
+       60,
+       duz,
+       220,
+       10000,
        {"X kursu aşılıyor: Ø233.2 > tezgâh X kursu Ø220."}},
       {"radial live tool ignores y", "radyal_delme", {{0, 100}}, 60, duz, 220, 10000, {}},
-      {"Z from the chuck face", "dis_kaba", {{-5, 10}, {480, 10}}, 0, duz, 220, 450,
+      {"Z from the chuck face",
+       "dis_kaba",
+       {{-5, 10}, {480, 10}},
+       0,
+       duz,
+       220,
+       450,
        {"Z kursu aşılıyor: 520.0 mm > tezgâh Z kursu 450 mm."}},
-      {"Z past the chuck face", "dis_kaba", {{-5, 10}, {480, 10}, {-60, 10}}, 0, duz, 220, 450,
+      {"Z past the chuck face",
+       "dis_kaba",
+       {{-5, 10}, {480, 10}, {-60, 10}},
+       0,
+       duz,
+       220,
+       450,
        {"Z kursu aşılıyor: 540.0 mm > tezgâh Z kursu 450 mm."}},
-      {"without a setup the face is at 0", "dis_kaba", {{10, 10}, {100, 10}}, 0, std::nullopt, 220, 99.5,
+      {"without a setup the face is at 0",
+       "dis_kaba",
+       {{10, 10}, {100, 10}},
+       0,
+       std::nullopt,
+       220,
+       99.5,
        {"Z kursu aşılıyor: 100.0 mm > tezgâh Z kursu 99.5 mm."}},
-      {"turned round: face at z_min - cene_yuzu_z", "dis_kaba", {{0, 10}, {240, 10}}, 0, ters, 220, 349.5,
+      {"turned round: face at z_min - cene_yuzu_z",
+       "dis_kaba",
+       {{0, 10}, {240, 10}},
+       0,
+       ters,
+       220,
+       349.5,
        {"Z kursu aşılıyor: 350.0 mm > tezgâh Z kursu 349.5 mm."}},
-      {"Z travel 0 is off; both lines in order", "dis_kaba", {{0, 200}, {900, 10}}, 0, duz, 220, 0,
+      {"Z travel 0 is off; both lines in order",
+       "dis_kaba",
+       {{0, 200}, {900, 10}},
+       0,
+       duz,
+       220,
+       0,
        {"X kursu aşılıyor: Ø400.0 > tezgâh X kursu Ø220."}},
-      {"both lines", "dis_kaba", {{0, 200}, {900, 10}}, 0, duz, 220, 450,
+      {"both lines",
+       "dis_kaba",
+       {{0, 200}, {900, 10}},
+       0,
+       duz,
+       220,
+       450,
        {"X kursu aşılıyor: Ø400.0 > tezgâh X kursu Ø220.", "Z kursu aşılıyor: 940.0 mm > tezgâh Z kursu 450 mm."}},
   };
   for (const KursOrnegi& o : ornekler) {
@@ -81,7 +130,8 @@ TEST(AsiriTalas, RegionsOverTheLimitAndTheirLength) {
   // A cut to r 7 (3 mm) between two descents and to r 9.5 elsewhere; the
   // nose (0.05) reaches the column next to each descent.
   auto yol = [](double derin_a, double derin_b) {
-    return std::vector<Hareket>{Hareket(0, 20, 9.55, 20, 9.55), Hareket(1, derin_b, 9.55, derin_b, 9.55, 0.1, "dis"),
+    return std::vector<Hareket>{Hareket(0, 20, 9.55, 20, 9.55),
+                                Hareket(1, derin_b, 9.55, derin_b, 9.55, 0.1, "dis"),
                                 Hareket(1, derin_b, 7.05, derin_b, 7.05, 0.1, "dis"),
                                 Hareket(1, derin_a, 7.05, derin_a, 7.05, 0.1, "dis"),
                                 Hareket(1, derin_a, 9.55, derin_a, 9.55, 0.1, "dis"),
@@ -119,7 +169,8 @@ TEST(AsiriTalas, CutThroughColumnsCountTheirWallAndEmptyColumnsSplitRegions) {
 TEST(AsiriTalas, InnerWorkCountsBoreGrowthOnly) {
   const Takim t = arac("ic_kalem", 1, [](Takim& x) { x.uc_r = 0.0; });
   Stok s = Stok(-20.0 + 0.05, 0.1, std::vector<double>(400, 10.0), std::vector<double>(400, 2.0));
-  const std::vector<Hareket> ic = {Hareket(0, 20, 4.95, 20, 4.95, 0, "ic"), Hareket(1, -20, 4.95, -20, 4.95, 0.1, "ic")};
+  const std::vector<Hareket> ic = {Hareket(0, 20, 4.95, 20, 4.95, 0, "ic"),
+                                   Hareket(1, -20, 4.95, -20, 4.95, 0.1, "ic")};
   EXPECT_EQ(asiri_talas(s, ic, &t, true, 1.0).size(), 1u);
   // Outside material removed by an inner measurement does not count.
   const std::vector<Hareket> dis = {Hareket(0, 20, 6.05, 20, 6.05), Hareket(1, -20, 6.05, -20, 6.05, 0.1, "dis")};
@@ -131,20 +182,19 @@ TEST(FinisTalasKontrol, LimitFromTheAllowancesAndTheText) {
   const Stok s = cubuk();
   // Cut 2.3 deep over the columns centred at u -42.5 .. -30.1.
   Stok uzun = Stok(-60.0, 0.1, std::vector<double>(800, 10.0), std::vector<double>(800, 0.0));
-  const std::vector<Hareket> h = {Hareket(0, -30.13, 9.0, -30.13, 9.0),
-                                  Hareket(1, -30.13, 7.75, -30.13, 7.75, 0.1, "dis"),
-                                  Hareket(1, -42.47, 7.75, -42.47, 7.75, 0.1, "dis"),
-                                  Hareket(1, -42.47, 9.0, -42.47, 9.0, 0.1, "dis")};
+  const std::vector<Hareket> h = {
+      Hareket(0, -30.13, 9.0, -30.13, 9.0), Hareket(1, -30.13, 7.75, -30.13, 7.75, 0.1, "dis"),
+      Hareket(1, -42.47, 7.75, -42.47, 7.75, 0.1, "dis"), Hareket(1, -42.47, 9.0, -42.47, 9.0, 0.1, "dis")};
   const auto uy = _finis_talas_kontrol(uzun, h, &t, {{"pay_x", 0.5}, {"pay_z", 0.1}}, false);
   ASSERT_EQ(uy.size(), 1u);
-  EXPECT_EQ(uy[0], "Finişte aşırı talaş: Z -42.50 … -30.10 arasında 2.30 mm (sınır 1.0 mm) — kaba bu bölgeyi "
-                   "almamış. Önce kaba / kanal işlemi ekleyin ya da cep / kanal atlama ayarını kabayla aynı yapın.");
+  EXPECT_EQ(uy[0],
+            "Finişte aşırı talaş: Z -42.50 … -30.10 arasında 2.30 mm (sınır 1.0 mm) — kaba bu bölgeyi "
+            "almamış. Önce kaba / kanal işlemi ekleyin ya da cep / kanal atlama ayarını kabayla aynı yapın.");
   // pay_x 1.0 / pay_z 0.5: limit 1.5; yari_pay 0.8: limit 1.6; both still under 2.3.
-  EXPECT_NE(_finis_talas_kontrol(uzun, h, &t, {{"pay_x", 1.0}, {"pay_z", 0.5}}, false, "Kaba + finişte")[0]
-                .find("Kaba + finişte aşırı talaş: Z -42.50 … -30.10 arasında 2.30 mm (sınır 1.5 mm)"),
+  EXPECT_NE(_finis_talas_kontrol(uzun, h, &t, {{"pay_x", 1.0}, {"pay_z", 0.5}}, false, "Kaba + finişte")[0].find(
+                "Kaba + finişte aşırı talaş: Z -42.50 … -30.10 arasında 2.30 mm (sınır 1.5 mm)"),
             std::string::npos);
-  EXPECT_NE(_finis_talas_kontrol(uzun, h, &t, {{"yari_pay", 0.8}}, false)[0].find("(sınır 1.6 mm)"),
-            std::string::npos);
+  EXPECT_NE(_finis_talas_kontrol(uzun, h, &t, {{"yari_pay", 0.8}}, false)[0].find("(sınır 1.6 mm)"), std::string::npos);
   EXPECT_TRUE(_finis_talas_kontrol(uzun, h, &t, {{"pay_x", 2.0}}, false).empty());  // limit 3.0
   EXPECT_TRUE(_finis_talas_kontrol(s, {}, &t, Json::object(), false).empty());
 }
@@ -196,8 +246,7 @@ TEST(MatkapUyarilari, CentreHoleRule) {
     Proje p;
     p.islemler = o.once;
     p.islemler.push_back(kayit("delme", 1, 1));
-    EXPECT_EQ(matkap_uyarilari(p, p.islemler.back(), &hss, {{"derinlik", 20}}) ==
-                  std::vector<std::string>{punta_yok},
+    EXPECT_EQ(matkap_uyarilari(p, p.islemler.back(), &hss, {{"derinlik", 20}}) == std::vector<std::string>{punta_yok},
               o.uyari)
         << o.ad;
   }

@@ -1,9 +1,10 @@
 // Material removal of a path on the stock.
-#include <cmath>
+#include "compute/talas.hpp"
 
 #include <gtest/gtest.h>
 
-#include "compute/talas.hpp"
+#include <cmath>
+
 #include "hesap_yardim.hpp"
 
 namespace redav::islem {
@@ -201,10 +202,9 @@ TEST(Talas, ZeroNoseRadiusCutsWithTheSmallestNose) {
 TEST(Talas, HostileCoordinatesNeitherHangNorCut) {
   const Takim t = arac("dis_kanal", 1);
   Stok s = cubuk();
-  EXPECT_TRUE(uygula(s, {hm(0, 0, 5, "kanal_dis"), hm(0, 1e300, -1e300, "kanal_dis"),
-                          hm(0, NAN, 1, "kanal_dis")},
-                     &t)
-                  .size() <= 1u);
+  EXPECT_TRUE(
+      uygula(s, {hm(0, 0, 5, "kanal_dis"), hm(0, 1e300, -1e300, "kanal_dis"), hm(0, NAN, 1, "kanal_dis")}, &t).size() <=
+      1u);
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 // The turning-type dispatch: skipped regions, reverse cutting, rough +
 // finish, drilling depths, parting and grooving, through one operation's
 // computation.
-#include <algorithm>
-#include <cmath>
+#include "compute/torna.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "compute/talas.hpp"
-#include "compute/torna.hpp"
 #include "geometry/kurulum/stok_modelleri.hpp"
 #include "hesap_yardim.hpp"
 
@@ -69,8 +70,8 @@ TEST(TornaYolu, RoughPlusFinishAppendsAMarkedFinishingPassAtHalfFeed) {
   const auto m = test::tezgaha_koy(KADEMELI, 44, 62, {kaba_kalem()});
   Islem isl = kaba_islem(m, {{"calisma", "kaba+finis"}});
   const Yol y = m.yol(isl);
-  const auto ilk_finis = std::find_if(y.hareketler.begin(), y.hareketler.end(),
-                                      [](const Hareket& h) { return h.finis_hareketi; });
+  const auto ilk_finis =
+      std::find_if(y.hareketler.begin(), y.hareketler.end(), [](const Hareket& h) { return h.finis_hareketi; });
   ASSERT_NE(ilk_finis, y.hareketler.begin());
   ASSERT_NE(ilk_finis, y.hareketler.end());
   for (auto it = ilk_finis; it != y.hareketler.end(); ++it) {
@@ -80,7 +81,8 @@ TEST(TornaYolu, RoughPlusFinishAppendsAMarkedFinishingPassAtHalfFeed) {
   // Without "kaba+finis" the path is roughing only.
   Islem kaba = kaba_islem(m, {{"calisma", "kaba"}});
   const Yol k = m.yol(kaba);
-  EXPECT_TRUE(std::none_of(k.hareketler.begin(), k.hareketler.end(), [](const Hareket& h) { return h.finis_hareketi; }));
+  EXPECT_TRUE(
+      std::none_of(k.hareketler.begin(), k.hareketler.end(), [](const Hareket& h) { return h.finis_hareketi; }));
   EXPECT_LT(k.hareketler.size(), y.hareketler.size());
 }
 
@@ -92,18 +94,18 @@ TEST(TornaYolu, InsertAngleWarningsFollowTheFinishingPassWhenRoughingDidNotCheck
   Islem a = kaba_islem(m, {{"cep_atla", false}, {"profil_paso", false}, {"calisma", "kaba+finis"}});
   const Yol ya = m.yol(a);
   ASSERT_TRUE(iceriyor(ya.uyarilar, aci));
-  EXPECT_EQ(std::count_if(ya.uyarilar.begin(), ya.uyarilar.end(),
-                          [&](const std::string& s) { return s.starts_with(aci); }),
-            1);
+  EXPECT_EQ(
+      std::count_if(ya.uyarilar.begin(), ya.uyarilar.end(), [&](const std::string& s) { return s.starts_with(aci); }),
+      1);
   // Roughing only, same settings: no check at all.
   Islem b = kaba_islem(m, {{"cep_atla", false}, {"profil_paso", false}});
   EXPECT_FALSE(iceriyor(m.yol(b).uyarilar, aci));
   // "yumusak": checked after roughing, not repeated after finishing.
   Islem c = kaba_islem(m, {{"cep_atla", false}, {"kaba_tipi", "yumusak"}, {"calisma", "kaba+finis"}});
   const Yol yc = m.yol(c);
-  EXPECT_EQ(std::count_if(yc.uyarilar.begin(), yc.uyarilar.end(),
-                          [&](const std::string& s) { return s.starts_with(aci); }),
-            1);
+  EXPECT_EQ(
+      std::count_if(yc.uyarilar.begin(), yc.uyarilar.end(), [&](const std::string& s) { return s.starts_with(aci); }),
+      1);
   // Bridged (the default): a skipped-region warning instead.
   Islem d = kaba_islem(m, Json::object());
   const Yol yd = m.yol(d);
@@ -116,7 +118,8 @@ TEST(TornaYolu, RoughPlusFinishWithoutRoughingMovesAddsNoFinishing) {
   const auto m = test::tezgaha_koy(KADEMELI, 30, 62, {kaba_kalem()});
   Islem isl = kaba_islem(m, {{"calisma", "kaba+finis"}, {"profil_paso", false}});
   const Yol y = m.yol(isl);
-  EXPECT_TRUE(std::none_of(y.hareketler.begin(), y.hareketler.end(), [](const Hareket& h) { return h.finis_hareketi; }));
+  EXPECT_TRUE(
+      std::none_of(y.hareketler.begin(), y.hareketler.end(), [](const Hareket& h) { return h.finis_hareketi; }));
   EXPECT_FALSE(iceriyor(y.uyarilar, "Kaba + finişte"));
 }
 
@@ -146,24 +149,32 @@ TEST(TornaYolu, InnerReverseWorkTakesPrecedenceOverCopyRoughingAndMarksNoFinishi
   // Ø40 bushing with a Ø20 bore, 40 long, from a tube with a Ø16 bore.
   auto hp = test::hesap_profili(test::parca({{-40, 10}, {-40, 20}, {0, 20}, {0, 10}}));
   Proje p = test::proje_kur(44, 42, {arac("ic_kalem", 3, [](Takim& x) {
-                                        x.uc_r = 0.4;
-                                        x.bara_cap = 12.0;
-                                      })});
+                              x.uc_r = 0.4;
+                              x.bara_cap = 12.0;
+                            })});
   p.ham.tur = "boru";
   p.ham.ic_cap = 16.0;
   const Stok s = stok_ham(p, hp->pr());
   const Stok hedef = hp->_hedef(s);
   Json secim = Json::array();
-  for (std::size_t i : hp->islem_profili().otomatik_geometri("ic_kaba", &p.baglamalar[0], p.baglamalar)) secim.push_back(i);
+  for (std::size_t i : hp->islem_profili().otomatik_geometri("ic_kaba", &p.baglamalar[0], p.baglamalar))
+    secim.push_back(i);
   ASSERT_FALSE(secim.empty());
   Islem isl = kayit("ic_kaba", 1, 3,
-                    {{"vc", 150}, {"f", 0.2}, {"ap", 1.0}, {"pay_x", 0.4}, {"pay_z", 0.1}, {"yon", "ters"},
-                     {"kaba_tipi", "kopya"}, {"calisma", "kaba+finis"}},
+                    {{"vc", 150},
+                     {"f", 0.2},
+                     {"ap", 1.0},
+                     {"pay_x", 0.4},
+                     {"pay_z", 0.1},
+                     {"yon", "ters"},
+                     {"kaba_tipi", "kopya"},
+                     {"calisma", "kaba+finis"}},
                     {{"parcalar", secim}});
   const Yol y = islem_yolu(p, *hp, isl, s, hedef);
   EXPECT_TRUE(iceriyor(y.uyarilar, "İç ters kater (ağza doğru +Z) için sol el bara seçin (ör. İç_Yüz_Ters)."));
   ASSERT_FALSE(y.hareketler.empty());
-  EXPECT_TRUE(std::none_of(y.hareketler.begin(), y.hareketler.end(), [](const Hareket& h) { return h.finis_hareketi; }));
+  EXPECT_TRUE(
+      std::none_of(y.hareketler.begin(), y.hareketler.end(), [](const Hareket& h) { return h.finis_hareketi; }));
   // Cutting toward the mouth: some feed moves run along the axis toward +u.
   bool arti = false;
   for (std::size_t i = 1; i < y.hareketler.size(); ++i) {
@@ -254,9 +265,8 @@ TEST(TornaYolu, PartingWithoutPositionCutsAtThePartsLeftEnd) {
   Islem isl = kayit("kesme", 1, 6, {{"vc", 100}, {"f", 0.05}, {"konum", "sol"}});
   const Yol y = m.yol(isl);
   ASSERT_FALSE(y.hareketler.empty());
-  const double u_min = std::min_element(y.hareketler.begin(), y.hareketler.end(), [](auto& a, auto& b) {
-                         return a.u < b.u;
-                       })->u;
+  const double u_min =
+      std::min_element(y.hareketler.begin(), y.hareketler.end(), [](auto& a, auto& b) { return a.u < b.u; })->u;
   EXPECT_DOUBLE_EQ(u_min, -80.0);
 }
 
@@ -271,8 +281,8 @@ TEST(TornaYolu, GroovingSeesTheNumberOfPickedElements) {
   const auto m = test::tezgaha_koy(kanal, 40, 62, {t});
   const Json secim = m.oneri("dis_kanal");
   ASSERT_EQ(secim.size(), 1u);  // the groove bottom
-  Islem isl = kayit("dis_kanal", 1, 4, {{"vc", 100}, {"f", 0.05}, {"adim", 2.4}, {"finis", false}},
-                    {{"parcalar", secim}});
+  Islem isl =
+      kayit("dis_kanal", 1, 4, {{"vc", 100}, {"f", 0.05}, {"adim", 2.4}, {"finis", false}}, {{"parcalar", secim}});
   const Yol y = m.yol(isl);
   EXPECT_TRUE(iceriyor(y.uyarilar, "Seçilen öğe (2.00 mm) kalemden (3 mm) dar — kalem ortalandı."));
 }
@@ -283,7 +293,7 @@ TEST(TornaYolu, UnknownTypeGivesItsWarningAndNoMoves) {
   const Yol y = m.yol(isl);
   EXPECT_TRUE(y.hareketler.empty());
   EXPECT_EQ(y.uyarilar, (std::vector<std::string>{"Seçilen takım (Dış tornalama kalemi) bu işleme uygun değil.",
-                                                   "Bilinmeyen işlem: xyz"}));
+                                                  "Bilinmeyen işlem: xyz"}));
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 // project and the default operations, and computed; every path leaves the
 // finished part whole and the final stock is the finished part wherever
 // the tools can reach.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <gtest/gtest.h>
 
 #include "../geometry/step_uretici.hpp"
 #include "compute/hesapla.hpp"
@@ -74,10 +74,11 @@ std::vector<bool> kose_yakini(const Stok& h) {
   const Indeks k = static_cast<Indeks>(std::ceil(kKoseBolgesi / h.du));
   for (Indeks i = 1; i < n; ++i) {
     const auto a = static_cast<std::size_t>(i - 1), b = static_cast<std::size_t>(i);
-    const bool basamak = h.dolu(i - 1) != h.dolu(i) || std::fabs(h.ro[a] - h.ro[b]) > 0.1 ||
-                         std::fabs(h.ri[a] - h.ri[b]) > 0.1;
+    const bool basamak =
+        h.dolu(i - 1) != h.dolu(i) || std::fabs(h.ro[a] - h.ro[b]) > 0.1 || std::fabs(h.ri[a] - h.ri[b]) > 0.1;
     if (!basamak) continue;
-    for (Indeks j = std::max<Indeks>(0, i - k); j <= std::min(n - 1, i + k); ++j) yakin[static_cast<std::size_t>(j)] = true;
+    for (Indeks j = std::max<Indeks>(0, i - k); j <= std::min(n - 1, i + k); ++j)
+      yakin[static_cast<std::size_t>(j)] = true;
   }
   return yakin;
 }
@@ -111,8 +112,8 @@ TEST(UctanUca, SteppedBarWithGrooveThreadChamferAndPartingOff) {
   // Ø40 over 40 mm, Ø30 over 60 mm with a 3 mm groove to Ø25 and a 1 × 45°
   // chamfer at the free end (model z 0 .. 100).
   test::StepUretici u;
-  u.cizgiler({{0, 0}, {0, 20}, {40, 20}, {40, 15}, {60, 15}, {60, 12.5}, {63, 12.5}, {63, 15}, {99, 15}, {100, 14},
-              {100, 0}});
+  u.cizgiler(
+      {{0, 0}, {0, 20}, {40, 20}, {40, 15}, {60, 15}, {60, 12.5}, {63, 12.5}, {63, 15}, {99, 15}, {100, 14}, {100, 0}});
   const Islenmis m = isle(u, {"alin", "dis_kaba", "dis_finis", "dis_kanal", "dis_dis", "kesme"}, [](Islem& i) {
     // One aligned plunge has no finishing pass: it goes to size directly.
     if (i.tur() == "dis_kanal") i.ic_kayit("teknoloji")["pay_x"] = 0.0;
@@ -123,8 +124,8 @@ TEST(UctanUca, SteppedBarWithGrooveThreadChamferAndPartingOff) {
   uyari_yok(m.sonuc);
   // The thread passes run on the Ø30 cylinder and remove nothing.
   const Yol& dis = *m.proje.islemler[4]._yol;
-  EXPECT_TRUE(std::all_of(dis.hareketler.begin(), dis.hareketler.end(),
-                          [](const Hareket& h) { return h.tur == "dis_dis"; }));
+  EXPECT_TRUE(
+      std::all_of(dis.hareketler.begin(), dis.hareketler.end(), [](const Hareket& h) { return h.tur == "dis_dis"; }));
   EXPECT_EQ(m.proje.islemler[4]._stok_sonra->ro, m.proje.islemler[3]._stok_sonra->ro);
 }
 
