@@ -295,5 +295,21 @@ TEST(Finis, InnerFinishingNeverCutsIntoThePart) {
   EXPECT_TRUE(test::oyuklar(s, hedef, y.hareketler, 0.4).empty());
 }
 
+TEST(Finis, InnerFinishingPassesTheBoreInFrontOfTheChain) {
+  // Bore 12 under the chain, but only 6 in the 1 mm of stock in front of it.
+  const Stok s = test::profil_stok(-40, 1, 0.05, [](double) { return 30.0; },
+                                   [](double u) { return u > 0 ? 6.0 : 12.0; });
+  const YolSonucu y = finis(s, s, {{0, 12.5}, {-20, 12.5}}, takim(0.4), {{"f", 0.1}}, kGm, true);
+  ASSERT_FALSE(y.hareketler.empty());
+  EXPECT_NEAR(y.hareketler.front().cr, 6.0 - 0.5 - 0.4, 1e-9);
+  Stok k = s.kopya();
+  EXPECT_EQ(test::uygula(k, y.hareketler, 0.4, 0.01), 0.0);  // no rapid cuts material
+
+  const Stok dolu = test::profil_stok(-40, 1, 0.05, [](double) { return 30.0; },
+                                      [](double u) { return u > 0 ? 0.0 : 12.0; });
+  EXPECT_EQ(finis(dolu, dolu, {{0, 12.5}, {-20, 12.5}}, takim(0.4), {{"f", 0.1}}, kGm, true).uyarilar,
+            std::vector<std::string>{"İç finiş için delik yok — önce delme / iç kaba."});
+}
+
 }  // namespace
 }  // namespace redav

@@ -63,8 +63,11 @@ YolSonucu finis(const Stok& s, const Stok& /*hedef*/, const Zincir& zin, const T
     const double R = s.r_max(idx) + gm.guvenli;
     for (const Paso& p : pasolar) _profil_gec(Y, p.yol, R, p.f, gm, true, std::nullopt, &s);
   } else {
+    // The narrowest bore over the chain and, since the tool comes in along
+    // the axis from the stock's right face, over the stock to its right.
     double delik = std::numeric_limits<double>::infinity();
-    for (Indeks i : idx) {
+    const Indeks bas = idx.empty() ? std::max<Indeks>(0, s.indeks(u_max.z) + 1) : idx.front();
+    for (Indeks i = bas; i < s.sutun_sayisi(); ++i) {
       if (s.dolu(i)) delik = std::min(delik, s.ri[static_cast<std::size_t>(i)]);
     }
     if (delik == std::numeric_limits<double>::infinity()) delik = rn + 1.0;

@@ -16,9 +16,10 @@ namespace redav {
 // only the stretches that still meet material of `s` (long segments are
 // looked at every rn, not only at their ends); "giris_tipi"/"cikis_tipi"
 // add leads. Outside, the safe radius is the highest material over the
-// chain's u range plus gm.guvenli; inside (`ic`), the narrowest bore there
-// minus 0.5, and the tool leaves along the axis to the stock's right face
-// plus gm.guvenli_z. `hedef` is not read. Refusals: no moves and one
+// chain's u range plus gm.guvenli; inside (`ic`), the narrowest bore from
+// the chain's u range to the stock's right face (the tool's way in and out)
+// minus 0.5, and the tool leaves along the axis to that face plus
+// gm.guvenli_z. `hedef` is not read. Refusals: no moves and one
 // message ("Geometri seçilmedi.", no rest material, no bore, a non-finite
 // chain or nose radius). Throws KullaniciHatasi when "f" is missing or a
 // set value is no number.

@@ -21,8 +21,9 @@
 namespace redav {
 namespace {
 
-// Most path points all offsets of one call may look at together.
-constexpr double kNoktaButcesi = 20000000.0;
+// Most column looks the rest-material tests of all offsets of one call may
+// take together (points times the columns under one nose).
+constexpr double kIsButcesi = 100000000.0;
 
 // The largest radial thickness of material over the contour: at every
 // column of `idx`, between the stock surface and the chain radius at the
@@ -103,7 +104,8 @@ YolSonucu kaba_kopya(const Stok& s, const Stok& hedef, const Zincir& zin, const 
   // Long offset segments are looked at every rn, so that material under
   // their middle is found; the whole call stays within a point budget.
   const std::size_t nokta = std::max<std::size_t>(2, _siklastir(_ofset(z, rn + pay, !ic), rn).size());
-  if (static_cast<double>(n) * static_cast<double>(nokta) > kNoktaButcesi) return ret(seviye_uyarisi());
+  const double burun_sutun = 1.0 + std::min(static_cast<double>(s.sutun_sayisi()), 2.0 * rn / s.du);
+  if (static_cast<double>(n) * static_cast<double>(nokta) * burun_sutun > kIsButcesi) return ret(seviye_uyarisi());
 
   Yazici Y(rn, ic);
   std::optional<double> f;
