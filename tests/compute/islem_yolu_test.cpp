@@ -73,6 +73,24 @@ TEST(IslemYolu, SideMountedToolTakesTheSideRoadForOuterTurningOnly) {
   EXPECT_TRUE(std::all_of(y.hareketler.begin(), y.hareketler.end(), [](const Hareket& h) { return h.tur == "yan"; }));
   EXPECT_FALSE(y.ozet.empty());
 
+  EXPECT_FALSE(y.hareketler.empty());
+
+  // Roughing with "kaba+finis" and no finishing feed: a finishing pass
+  // follows, at half the feed; with "kaba" the roughing stands alone.
+  const Takim disa = arac("dis_kalem", 4, [](Takim& x) { x.bakis = "disa"; });
+  const auto m2 = tezgah({disa});
+  Islem kaba = kayit("dis_kaba", 1, 4, {{"vc", 200}, {"f", 0.25}, {"ap", 1.0}, {"calisma", "kaba+finis"}},
+                     {{"parcalar", m2.oneri("dis_kaba")}});
+  const Yol yk = m2.yol(kaba);
+  EXPECT_TRUE(yk.uyarilar.back().starts_with("Dönük takım (uç dışa bakıyor)"));
+  EXPECT_TRUE(std::any_of(yk.hareketler.begin(), yk.hareketler.end(),
+                          [](const Hareket& h) { return h.g == 1 && h.f == 0.125; }));
+  Islem yalniz = kaba;
+  yalniz.ic_kayit("teknoloji")["calisma"] = "kaba";
+  const Yol yy = m2.yol(yalniz);
+  EXPECT_FALSE(yy.hareketler.empty());
+  EXPECT_LT(yy.hareketler.size(), yk.hareketler.size());
+
   Islem ic = kayit("ic_finis", 1, 3, {{"vc", 200}, {"f", 0.1}});
   EXPECT_TRUE(iceriyor(m.yol(ic).uyarilar, "bu işleme uygun değil"));
 }
