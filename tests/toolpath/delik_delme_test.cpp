@@ -128,8 +128,8 @@ TEST(Delme, EmptyStockStartsAtTheClearance) {
   EXPECT_DOUBLE_EQ(y.hareketler.front().u, 4.0);
 }
 
-TEST(Delme, PointAngleOutsideOpenRangeIsRefusedWithoutNaN) {
-  for (double aci : {0.0, 180.0, -5.0, 200.0, std::nan("")}) {
+TEST(Delme, PointAngleOutsideItsRangeIsRefusedWithoutNaN) {
+  for (double aci : {0.0, -5.0, 180.0001, 200.0, std::nan("")}) {
     SCOPED_TRACE(aci);
     YolSonucu y = delme(cubuk(), cubuk(), matkap(10, aci), Json{{"derinlik", 5}, {"f", 0.1}});
     EXPECT_TRUE(y.hareketler.empty());
@@ -138,6 +138,18 @@ TEST(Delme, PointAngleOutsideOpenRangeIsRefusedWithoutNaN) {
   }
   YolSonucu y = delme(cubuk(), cubuk(), matkap(10, 0.0), Json{{"f", 0.1}}, true);
   EXPECT_TRUE(y.hareketler.empty());
+}
+
+TEST(Delme, FlatBottomedDrillReachesTheDepthWithNoPointLength) {
+  // A U-drill has a 180° point: the hole bottom is the drilled depth itself.
+  YolSonucu y = delme(cubuk(), cubuk(), matkap(20, 180.0), Json{{"derinlik", 15}, {"f", 0.1}});
+  ASSERT_FALSE(y.hareketler.empty());
+  double en_derin = 0.0;
+  for (const auto& h : y.hareketler) {
+    ASSERT_TRUE(std::isfinite(h.u));
+    en_derin = std::min(en_derin, h.u);
+  }
+  EXPECT_DOUBLE_EQ(en_derin, -15.0);
 }
 
 TEST(Delme, TinyPeckIsRefusedInsteadOfLoopingForEver) {

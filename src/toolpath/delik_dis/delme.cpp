@@ -35,15 +35,16 @@ std::optional<double> bas_z_oku(const Json& tek) {
 YolSonucu delme(const Stok& s, const Stok& /*hedef*/, const Takim& t, const Json& tek, bool punta,
                 const GuvenliMesafeler& gm) {
   YolSonucu sonuc;
-  // The point length R / tan(angle / 2) exists only for 0 < angle < 180.
-  if (!(t.uc_acisi > 0.0 && t.uc_acisi < 180.0)) {
+  // The point length R / tan(angle / 2) exists for 0 < angle <= 180; 180 is a
+  // flat-bottomed drill (U-drill) with no point length.
+  if (!(t.uc_acisi > 0.0 && t.uc_acisi <= 180.0)) {
     sonuc.uyarilar.push_back(dil::c("Matkap uç açısı (") + fmt_g(t.uc_acisi) +
                              dil::c("°) 0° ile 180° arasında olmalı."));
     return sonuc;
   }
   const double tan_yari = std::tan((t.uc_acisi / 2.0) * std::numbers::pi / 180.0);
   const double R = t.cap / 2.0;
-  const double t_uc = R / tan_yari;
+  const double t_uc = t.uc_acisi == 180.0 ? 0.0 : R / tan_yari;
   const double u_ham = s.u_sinir().second;
   const double u_bas = u_ham + gm.guvenli_z;
 
