@@ -16,7 +16,7 @@
 #include "model/islem/yasam.hpp"
 #include "model/takim/hazir.hpp"
 // The test parts' STEP writer, shared with the analysis tests.
-#include "../tests/geometry/step_uretici.cpp"
+#include "support/step_uretici.hpp"
 
 namespace {
 

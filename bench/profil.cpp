@@ -11,7 +11,7 @@
 #include "geometry/profil/profil.hpp"
 #include "geometry/step/model.hpp"
 // The test parts' STEP writer, shared with the analysis tests.
-#include "../tests/geometry/step_uretici.cpp"
+#include "support/step_uretici.hpp"
 
 namespace {
 

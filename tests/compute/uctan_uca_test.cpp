@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "../geometry/step_uretici.hpp"
+#include "support/step_uretici.hpp"
 #include "compute/hesapla.hpp"
 #include "compute/talas.hpp"
 #include "geometry/step/model.hpp"

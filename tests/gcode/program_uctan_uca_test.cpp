@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "../geometry/step_uretici.hpp"
+#include "support/step_uretici.hpp"
 #include "compute/hesapla.hpp"
 #include "gcode/program/program.hpp"
 #include "geometry/kurulum/kurulum.hpp"

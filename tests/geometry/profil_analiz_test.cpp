@@ -13,7 +13,7 @@
 #include "geometry/profil/profil.hpp"
 #include "geometry/step/model.hpp"
 #include "profil_yardim.hpp"
-#include "step_uretici.hpp"
+#include "support/step_uretici.hpp"
 #include "support/gecici_klasor.hpp"
 
 namespace redav {

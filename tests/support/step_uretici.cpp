@@ -1,4 +1,4 @@
-#include "step_uretici.hpp"
+#include "support/step_uretici.hpp"
 
 #include <cmath>
 
