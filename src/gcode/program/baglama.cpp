@@ -6,10 +6,10 @@
 #include "core/dil.hpp"
 #include "core/hata.hpp"
 #include "core/json.hpp"
+#include "core/kayit_oku.hpp"
 #include "gcode/cevrim/cevrim.hpp"
 #include "gcode/program/yazicilar.hpp"
 #include "model/islem/tablolar.hpp"
-#include "toolpath/delik_dis/tek_oku.hpp"
 
 namespace redav {
 namespace {

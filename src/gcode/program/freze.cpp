@@ -6,10 +6,10 @@
 
 #include "core/dil.hpp"
 #include "core/hata.hpp"
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "gcode/cevrim/cevrim.hpp"
 #include "gcode/program/yazicilar.hpp"
-#include "toolpath/delik_dis/tek_oku.hpp"
 
 namespace redav {
 namespace {
@@ -94,12 +94,12 @@ void _freze_yaz(ProgramYazici& py, const Proje& proje, const Baglama& b, const I
 
   double h_ = 1.0;
   if (kilavuz) {
-    const double h_tek = tek_oku::sayi_dolu(tek, "hatve", 0.0);
+    const double h_tek = kayit::sayi_dolu(tek, "hatve", 0.0);
     h_ = h_tek != 0.0 ? h_tek : (t ? t->hatve : 1.0);
   }
 
   p.freze_basla(n);
-  if (tek_oku::bayrak(tek, "sogutma", true)) p.sogutma(true);
+  if (kayit::bayrak(tek, "sogutma", true)) p.sogutma(true);
 
   bool yazildi = false;
   if (kilavuz && !(h_ > 0.0)) {

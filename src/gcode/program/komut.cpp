@@ -1,6 +1,6 @@
 // Machine-command operations.
+#include "core/kayit_oku.hpp"
 #include "gcode/program/yazicilar.hpp"
-#include "toolpath/delik_dis/tek_oku.hpp"
 
 namespace redav {
 namespace {
@@ -51,10 +51,10 @@ void cubuk_cek(Post& p, const Proje& proje, const Islem& isl, const Json& tek, d
     p.guvenli_nokta();
     p.takim(static_cast<double>(t->no), static_cast<double>(t->ofset), t->ad);
   }
-  const double z_tut = tek_oku::sayi_dolu(tek, "z", 0.0) - kay;
-  const double boy = tek_oku::sayi_dolu(tek, "boy", 0.0);
-  const double f = tek_oku::sayi_dolu(tek, "f_cek", 500.0);
-  const double sure = tek_oku::sayi_bos(tek, "sure", 1.0, 0.5);
+  const double z_tut = kayit::sayi_dolu(tek, "z", 0.0) - kay;
+  const double boy = kayit::sayi_dolu(tek, "boy", 0.0);
+  const double f = kayit::sayi_dolu(tek, "f_cek", 500.0);
+  const double sure = kayit::sayi_bos(tek, "sure", 1.0, 0.5);
   p.mil_dur();
   p.hizli(0.0, z_tut + 2.0);
   p._fk_yaz("dk");
@@ -82,9 +82,9 @@ void _komut_yaz(ProgramYazici& py, const Proje& proje, const Baglama& /*b*/, con
   const bool siemens = p.aile == "siemens";
 
   if (k == "bekle") {
-    p.bekle(tek_oku::sayi_bos(tek, "sure", 1.0, 0.0));
+    p.bekle(kayit::sayi_bos(tek, "sure", 1.0, 0.0));
   } else if (k == "mil_yonlendir") {
-    p.cihaz("mil_yonlendir", {{"c", p.s(tek_oku::sayi_dolu(tek, "aci", 0.0))}});
+    p.cihaz("mil_yonlendir", {{"c", p.s(kayit::sayi_dolu(tek, "aci", 0.0))}});
   } else if (k == "m01") {
     p.opsiyonel_dur();
   } else if (k == "m00") {
