@@ -72,9 +72,13 @@ std::optional<double> sayi_girili(const Json& kayit, std::string_view anahtar) {
   return sayi_degeri(*deger(kayit, anahtar));
 }
 
+void eksik_hatasi(std::string_view anahtar) {
+  throw KullaniciHatasi(dil::c("Teknoloji değeri eksik: ") + std::string(anahtar));
+}
+
 double gerekli(const Json& kayit, std::string_view anahtar) {
   const Json* d = deger(kayit, anahtar);
-  if (!d) throw KullaniciHatasi(dil::c("Teknoloji değeri eksik: ") + std::string(anahtar));
+  if (!d) eksik_hatasi(anahtar);
   return sayi_degeri(*d);
 }
 

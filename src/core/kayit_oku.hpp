@@ -59,6 +59,10 @@ std::optional<double> sayi_girili(const Json& kayit, std::string_view anahtar);
 // eksik: <anahtar>") when absent or null; otherwise the converted value.
 double gerekli(const Json& kayit, std::string_view anahtar);
 
+// The refusal of `gerekli` for a missing value, for readers with a rule of
+// their own for what is present.
+[[noreturn]] void eksik_hatasi(std::string_view anahtar);
+
 // Present and convertible: the number (json_gercek); nothing for anything
 // else. Never throws.
 std::optional<double> sayi_okunursa(const Json& kayit, std::string_view anahtar);
