@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/dil.hpp"
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "model/islem/devir.hpp"
 #include "model/takim/kesme.hpp"
@@ -101,7 +102,7 @@ Yol& _devir_sure(const Proje& proje, Islem& isl, const Takim& t, Yol& y, MotorDu
     d["max"] = mx;
     d["min"] = tam_kes(sayi(tek, "min_devir").value_or(0.0));
   } else {
-    const double vc = tek_zorunlu(tek, "vc");
+    const double vc = kayit::gerekli(tek, "vc");
     d["sabit_kesme"] = false;
     if (cap_var) {
       d["s"] = std::min(mx, tam_kes(1000.0 * vc / (std::numbers::pi * D)));

@@ -12,6 +12,7 @@
 #include "compute/yan.hpp"
 #include "core/dil.hpp"
 #include "core/hata.hpp"
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "model/islem/devir.hpp"
 #include "model/islem/tablolar.hpp"
@@ -57,7 +58,7 @@ void canli_yol(const Proje& proje, const HesapProfili& hp, const Islem& isl, con
     }
   } else {
     const double cap = std::isfinite(t.cap) ? std::max(t.cap, 0.5) : 0.5;
-    n = std::min(tam_kes(1000.0 * tek_zorunlu(tek, "vc") / (std::numbers::pi * cap)), mx);
+    n = std::min(tam_kes(1000.0 * kayit::gerekli(tek, "vc") / (std::numbers::pi * cap)), mx);
   }
 
   if (o.canli) {
