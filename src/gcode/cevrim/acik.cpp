@@ -12,7 +12,7 @@ void _finis_devri(ProgramYazici& py, const Islem* isl, const Takim* t) {
   const double vf = kayit::sayi_dolu(isl->teknoloji(), "vc_finis", 0.0);
   if (!(vf > 0.0) || !isl->_yol) return;
   const Json& devir = isl->_yol->devir;
-  if (!devir.is_object() || !json_dogru_mu(devir.value("sabit_kesme", Json(false)))) return;
+  if (!kayit::ayarli(devir, "sabit_kesme")) return;
   py.p.devir(true, vf, t ? std::string_view(t->yon) : std::string_view("M03"));
 }
 

@@ -33,10 +33,7 @@ bool _delme_cevrimi(ProgramYazici& py, std::string_view kon, const Islem& isl, c
   // G74 cannot retract out of the hole between pecks nor dwell at the bottom.
   if (gaga_tipi == "tam" && q > 0.0) return false;
   if (kayit::sayi_dolu(tek, "bekleme", 0.0) > 0.0) return false;
-  if (auto it = tek.find("bas_z");
-      it != tek.end() && !it->is_null() && !(it->is_string() && it->get_ref<const std::string&>().empty())) {
-    return false;
-  }
+  if (kayit::girili(tek, "bas_z")) return false;
   const double geri = kayit::sayi_dolu(tek, "gaga_geri", 0.5);
   const double f = kayit::sayi(tek, "f", 0.1);
   const Hareket& ilk = y.hareketler.front();
@@ -65,7 +62,7 @@ bool _merkez_kilavuz(ProgramYazici& py, const Islem& isl, const Yol& y, const Ta
   const double u_dip = *dip - kay;
   const double h_tek = kayit::sayi_dolu(tek, "hatve", 0.0);
   const double hatve = h_tek != 0.0 ? h_tek : (t ? t->hatve : 1.0);
-  const double n = kayit_sayi(y.devir, "s", 300.0);
+  const double n = kayit::sayi(y.devir, "s", 300.0);
   if (!(hatve > 0.0)) {
     p.aciklama_satiri("KILAVUZ HATVESI SIFIR VEYA NEGATIF - YAZILMADI");
     py.uyarilar.push_back(isl.ad() + ": " + dil::c("kılavuz hatvesi sıfır ya da negatif; işlem programa yazılmadı."));

@@ -48,7 +48,7 @@ bool delik_cevrimleri(ProgramYazici& py, const std::vector<DelikGrubu>& gruplar,
       for (const CevrimKaydi* d : g.delikler) {
         const double k = kayit_gerekli(*d, "k");
         const double c = *c_cevir(kayit_gerekli(*d, "c"), cs);
-        kk.push_back(g.radyal ? Delik{k - kay, c, kayit_sayi(*d, "y", 0.0)} : Delik{k, c, 0.0});
+        kk.push_back(g.radyal ? Delik{k - kay, c, kayit::sayi(*d, "y", 0.0)} : Delik{k, c, 0.0});
       }
       const double ust = g.radyal ? g.ust : g.ust - kay;
       const double alt = g.radyal ? g.alt : g.alt - kay;
@@ -57,7 +57,7 @@ bool delik_cevrimleri(ProgramYazici& py, const std::vector<DelikGrubu>& gruplar,
         ok = p.kilavuz_cevrimi(g.radyal, kk, ust, alt, h_, n, guv);
       } else {
         const CevrimKaydi& ilk = *g.delikler.front();
-        ok = p.delme_cevrimi(g.radyal, kk, ust, alt, kayit_sayi(ilk, "q", 0.0), kayit_gerekli(ilk, "F"), guv);
+        ok = p.delme_cevrimi(g.radyal, kk, ust, alt, kayit::sayi(ilk, "q", 0.0), kayit_gerekli(ilk, "F"), guv);
       }
       if (!ok) {
         geri_al(py, once);
@@ -87,8 +87,8 @@ void _freze_yaz(ProgramYazici& py, const Proje& proje, const Baglama& b, const I
   const std::string tur = gerekli_tur(isl);
   const Json& tek = isl.teknoloji();
   const double cs = b.c_sifir;
-  const double guv = kayit_sayi(isl.baglanti(), "guvenli", GUVENLI);
-  const double n = kayit_sayi(y.devir, "s", 1000.0);
+  const double guv = kayit::sayi(isl.baglanti(), "guvenli", GUVENLI);
+  const double n = kayit::sayi(y.devir, "s", 1000.0);
   const bool kilavuz = tur.starts_with("kilavuz");
   const bool delik_turu = std::find(DELIK_TURLERI.begin(), DELIK_TURLERI.end(), tur) != DELIK_TURLERI.end();
 

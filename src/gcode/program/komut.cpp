@@ -13,13 +13,6 @@ std::string kirp(std::string_view s) {
   return std::string(s);
 }
 
-std::string metin_deger(const Json& kayit, std::string_view anahtar, const std::string& varsayilan) {
-  if (!kayit.is_object()) return varsayilan;
-  auto it = kayit.find(anahtar);
-  if (it == kayit.end() || it->is_null()) return varsayilan;
-  return it->is_string() ? it->get<std::string>() : it->dump();
-}
-
 // Free text, a typed backslash-n separating lines: one program line per
 // non-blank piece.
 void ozel_satirlar(Post& p, std::string metin) {
@@ -74,10 +67,10 @@ void cubuk_cek(Post& p, const Proje& proje, const Islem& isl, const Json& tek, d
 void _komut_yaz(ProgramYazici& py, const Proje& proje, const Baglama& /*b*/, const Islem& isl, double kay) {
   Post& p = py.p;
   const Json& tek = isl.teknoloji();
-  const std::string k = metin_deger(tek, "komut", "punta_ileri");
+  const std::string k = kayit::metin_hali(tek, "komut", "punta_ileri");
   const std::string ad = isl.ad();
   p.aciklama_satiri(ad.empty() ? k : ad);
-  const std::string not_ = metin_deger(isl.diger(), "aciklama", "");
+  const std::string not_ = kayit::metin_hali(isl.diger(), "aciklama", "");
   if (!not_.empty()) p.aciklama_satiri(not_);
   const bool siemens = p.aile == "siemens";
 
@@ -94,7 +87,7 @@ void _komut_yaz(ProgramYazici& py, const Proje& proje, const Baglama& /*b*/, con
   } else if (k == "referans") {
     p.yaz(siemens ? "G74 X1=0 Z1=0" : "G28 U0. W0.");
   } else if (k == "ozel") {
-    ozel_satirlar(p, metin_deger(tek, "satir", ""));
+    ozel_satirlar(p, kayit::metin_hali(tek, "satir", ""));
   } else if (k == "cubuk_cek") {
     cubuk_cek(p, proje, isl, tek, kay);
   } else if (!p.cihaz(k)) {
@@ -102,8 +95,7 @@ void _komut_yaz(ProgramYazici& py, const Proje& proje, const Baglama& /*b*/, con
   }
 
   const Json& diger = isl.diger();
-  auto m01 = diger.find("m01");
-  if (m01 != diger.end() && json_dogru_mu(*m01) && k != "m01") p.opsiyonel_dur();
+  if (kayit::ayarli(diger, "m01") && k != "m01") p.opsiyonel_dur();
 }
 
 }  // namespace redav
