@@ -3,6 +3,7 @@
 #include "core/dil.hpp"
 #include "core/hata.hpp"
 #include "core/sayi.hpp"
+#include "core/sayi_oku.hpp"
 
 namespace redav::kayit {
 namespace {
@@ -85,6 +86,13 @@ double gerekli(const Json& kayit, std::string_view anahtar) {
 std::optional<double> sayi_okunursa(const Json& kayit, std::string_view anahtar) {
   const Json* d = deger(kayit, anahtar);
   if (!d) return std::nullopt;
+  return json_gercek(*d);
+}
+
+std::optional<double> sayi_noktali(const Json& kayit, std::string_view anahtar) {
+  const Json* d = deger(kayit, anahtar);
+  if (!d || d->is_boolean()) return std::nullopt;
+  if (d->is_string()) return sayi_oku(d->get_ref<const std::string&>(), Virgul::Red);
   return json_gercek(*d);
 }
 

@@ -67,6 +67,11 @@ double gerekli(const Json& kayit, std::string_view anahtar);
 // else. Never throws.
 std::optional<double> sayi_okunursa(const Json& kayit, std::string_view anahtar);
 
+// Present and a finite number, or text that reads as one with a decimal
+// point only (sayi_oku, Virgul::Red): the number; nothing for anything else,
+// booleans and text with a decimal comma included. Never throws.
+std::optional<double> sayi_noktali(const Json& kayit, std::string_view anahtar);
+
 // Whole numbers, truncated toward zero and saturating at the int64 range;
 // rules as `sayi` / `sayi_dolu`.
 std::int64_t tam(const Json& kayit, std::string_view anahtar, std::int64_t varsayilan);

@@ -40,6 +40,7 @@ struct Satir {
   const char* sayi_girili;
   const char* gerekli;
   const char* okunursa;       // sayi_okunursa
+  const char* noktali;        // sayi_noktali
   bool var, ayarli, girili;
   const char* metin_eksikse;  // default "d"
   const char* metin_hali;     // default "d"
@@ -49,34 +50,69 @@ struct Satir {
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double INF = std::numeric_limits<double>::infinity();
 
+// Each row: the value, then the number readers in the order of Satir, then
+// presence, text and flag readers.
 // clang-format off
 const Satir SATIRLAR[] = {
-  {"absent",     std::nullopt,        "-", "-", "-1", "-", kEksik, "-", false, false, false, "d", "d", true, true},
-  {"null",       Json(nullptr),       "-", "-", "-2", "-", kEksik, "-", false, false, false, "", "d", true, false},
-  {"false",      Json(false),         "0", "-", "-2", "0", "0", "0", true, false, true, "", "false", false, false},
-  {"true",       Json(true),          "1", "1", "1", "1", "1", "1", true, true, true, "", "true", true, true},
-  {"zero",       Json(0),             "0", "-", "-2", "0", "0", "0", true, false, true, "", "0", false, false},
-  {"integer",    Json(4),             "4", "4", "4", "4", "4", "4", true, true, true, "", "4", true, true},
-  {"real",       Json(-2.5),          "-2.5", "-2.5", "-2.5", "-2.5", "-2.5", "-2.5", true, true, true, "", "-2.5", true, true},
-  {"empty text", Json(""),            "!Geçersiz sayı: ", "-", "-2", "-", "!Geçersiz sayı: ", "-", true, false, false, "", "", false, false},
-  {"point text", Json("2.5"),         "2.5", "2.5", "2.5", "2.5", "2.5", "2.5", true, true, true, "2.5", "2.5", true, true},
-  {"comma text", Json("2,5"),         "2.5", "2.5", "2.5", "2.5", "2.5", "2.5", true, true, true, "2,5", "2,5", true, true},
-  {"blanks",     Json(" 3 "),         "3", "3", "3", "3", "3", "3", true, true, true, " 3 ", " 3 ", true, true},
-  {"garbage",    Json("abc"),         "!Geçersiz sayı: abc", "!Geçersiz sayı: abc", "!Geçersiz sayı: abc",
-                                      "!Geçersiz sayı: abc", "!Geçersiz sayı: abc", "-", true, true, true, "abc", "abc", true, true},
-  {"nan",        Json(NaN),           "!Geçersiz sayı: null", "!Geçersiz sayı: null", "!Geçersiz sayı: null",
-                                      "!Geçersiz sayı: null", "!Geçersiz sayı: null", "-", true, true, true, "", "null", true, true},
-  {"infinity",   Json(INF),           "!Geçersiz sayı: null", "!Geçersiz sayı: null", "!Geçersiz sayı: null",
-                                      "!Geçersiz sayı: null", "!Geçersiz sayı: null", "-", true, true, true, "", "null", true, true},
-  {"empty list", Json::array(),       "!Geçersiz sayı: []", "-", "-2", "!Geçersiz sayı: []", "!Geçersiz sayı: []", "-",
-                                      true, false, true, "", "[]", false, false},
-  {"list",       Json::array({1}),    "!Geçersiz sayı: [1]", "!Geçersiz sayı: [1]", "!Geçersiz sayı: [1]",
-                                      "!Geçersiz sayı: [1]", "!Geçersiz sayı: [1]", "-", true, true, true, "", "[1]", true, true},
-  {"empty record", Json::object(),    "!Geçersiz sayı: {}", "-", "-2", "!Geçersiz sayı: {}", "!Geçersiz sayı: {}", "-",
-                                      true, false, true, "", "{}", false, false},
-  {"record",     Json{{"a", 1}},      "!Geçersiz sayı: {\"a\":1}", "!Geçersiz sayı: {\"a\":1}", "!Geçersiz sayı: {\"a\":1}",
-                                      "!Geçersiz sayı: {\"a\":1}", "!Geçersiz sayı: {\"a\":1}", "-", true, true, true, "",
-                                      "{\"a\":1}", true, true},
+  {"absent", std::nullopt,
+   "-", "-", "-1", "-", kEksik, "-", "-",
+   false, false, false, "d", "d", true, true},
+  {"null", Json(nullptr),
+   "-", "-", "-2", "-", kEksik, "-", "-",
+   false, false, false, "", "d", true, false},
+  {"false", Json(false),
+   "0", "-", "-2", "0", "0", "0", "-",
+   true, false, true, "", "false", false, false},
+  {"true", Json(true),
+   "1", "1", "1", "1", "1", "1", "-",
+   true, true, true, "", "true", true, true},
+  {"zero", Json(0),
+   "0", "-", "-2", "0", "0", "0", "0",
+   true, false, true, "", "0", false, false},
+  {"integer", Json(4),
+   "4", "4", "4", "4", "4", "4", "4",
+   true, true, true, "", "4", true, true},
+  {"real", Json(-2.5),
+   "-2.5", "-2.5", "-2.5", "-2.5", "-2.5", "-2.5", "-2.5",
+   true, true, true, "", "-2.5", true, true},
+  {"empty text", Json(""),
+   "!Geçersiz sayı: ", "-", "-2", "-", "!Geçersiz sayı: ", "-", "-",
+   true, false, false, "", "", false, false},
+  {"point text", Json("2.5"),
+   "2.5", "2.5", "2.5", "2.5", "2.5", "2.5", "2.5",
+   true, true, true, "2.5", "2.5", true, true},
+  {"comma text", Json("2,5"),
+   "2.5", "2.5", "2.5", "2.5", "2.5", "2.5", "-",
+   true, true, true, "2,5", "2,5", true, true},
+  {"blanks", Json(" 3 "),
+   "3", "3", "3", "3", "3", "3", "3",
+   true, true, true, " 3 ", " 3 ", true, true},
+  {"garbage", Json("abc"),
+   "!Geçersiz sayı: abc", "!Geçersiz sayı: abc", "!Geçersiz sayı: abc", "!Geçersiz sayı: abc", "!Geçersiz sayı: abc",
+   "-", "-",
+   true, true, true, "abc", "abc", true, true},
+  {"nan", Json(NaN),
+   "!Geçersiz sayı: null", "!Geçersiz sayı: null", "!Geçersiz sayı: null", "!Geçersiz sayı: null",
+   "!Geçersiz sayı: null", "-", "-",
+   true, true, true, "", "null", true, true},
+  {"infinity", Json(INF),
+   "!Geçersiz sayı: null", "!Geçersiz sayı: null", "!Geçersiz sayı: null", "!Geçersiz sayı: null",
+   "!Geçersiz sayı: null", "-", "-",
+   true, true, true, "", "null", true, true},
+  {"empty list", Json::array(),
+   "!Geçersiz sayı: []", "-", "-2", "!Geçersiz sayı: []", "!Geçersiz sayı: []", "-", "-",
+   true, false, true, "", "[]", false, false},
+  {"list", Json::array({1}),
+   "!Geçersiz sayı: [1]", "!Geçersiz sayı: [1]", "!Geçersiz sayı: [1]", "!Geçersiz sayı: [1]", "!Geçersiz sayı: [1]",
+   "-", "-",
+   true, true, true, "", "[1]", true, true},
+  {"empty record", Json::object(),
+   "!Geçersiz sayı: {}", "-", "-2", "!Geçersiz sayı: {}", "!Geçersiz sayı: {}", "-", "-",
+   true, false, true, "", "{}", false, false},
+  {"record", Json{{"a", 1}},
+   "!Geçersiz sayı: {\"a\":1}", "!Geçersiz sayı: {\"a\":1}", "!Geçersiz sayı: {\"a\":1}", "!Geçersiz sayı: {\"a\":1}",
+   "!Geçersiz sayı: {\"a\":1}", "-", "-",
+   true, true, true, "", "{\"a\":1}", true, true},
 };
 // clang-format on
 
@@ -92,6 +128,7 @@ TEST(KayitOku, EachRuleOnEachKindOfValue) {
     EXPECT_EQ(sonuc([&] { return kayit::sayi_girili(k, "k"); }), s.sayi_girili);
     EXPECT_EQ(sonuc_d([&] { return kayit::gerekli(k, "k"); }), s.gerekli);
     EXPECT_EQ(sonuc([&] { return kayit::sayi_okunursa(k, "k"); }), s.okunursa);
+    EXPECT_EQ(sonuc([&] { return kayit::sayi_noktali(k, "k"); }), s.noktali);
     EXPECT_EQ(kayit::var_mi(k, "k"), s.var);
     EXPECT_EQ(kayit::ayarli(k, "k"), s.ayarli);
     EXPECT_EQ(kayit::girili(k, "k"), s.girili);

@@ -8,28 +8,12 @@
 #include "core/dil.hpp"
 #include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
-#include "core/sayi_oku.hpp"
 #include "toolpath/delik_dis/sinirlar.hpp"
 
 namespace redav {
 namespace {
 
 Hareket eksende(int g, double u, double x, double f, const char* tur) { return Hareket(g, u, x, u, x, f, tur); }
-
-// The start depth "bas_z": absent, null and the empty text give nothing, and
-// so does anything that is not a number.
-std::optional<double> bas_z_oku(const Json& tek) {
-  if (!tek.is_object()) return std::nullopt;
-  auto it = tek.find("bas_z");
-  if (it == tek.end() || it->is_null()) return std::nullopt;
-  if (it->is_number()) {
-    double v = it->get<double>();
-    if (std::isfinite(v)) return v;
-    return std::nullopt;
-  }
-  if (it->is_string()) return sayi_oku(it->get_ref<const std::string&>(), Virgul::Red);
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -68,7 +52,8 @@ YolSonucu delme(const Stok& s, const Stok& /*hedef*/, const Takim& t, const Json
   const double bekleme = kayit::sayi_dolu(tek, "bekleme", 0.0);
 
   double u = u_ham;
-  std::optional<double> bas_z = punta ? std::nullopt : bas_z_oku(tek);
+  // The start depth is ignored unless it is a plain number (no decimal comma).
+  std::optional<double> bas_z = punta ? std::nullopt : kayit::sayi_noktali(tek, "bas_z");
   if (bas_z && !(u_uc < *bas_z && *bas_z < u_ham)) bas_z.reset();
   if (bas_z) u = *bas_z;
 
