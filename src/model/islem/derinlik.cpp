@@ -53,7 +53,7 @@ DelmeDerinligi delme_derinligi(const Proje& proje, const IslemProfili& pr, const
         b = &x;
         break;
       }
-  const std::string mod = alan::metin(tek, "derinlik_modu", "deger");
+  const std::string mod = json_metin(tek, "derinlik_modu", "deger");
   DelmeDerinligi r;
 
   const Json& geo = isl.geometri();
