@@ -19,6 +19,11 @@ const Json* dolu(const Json& kayit, std::string_view anahtar) {
   return d && json_dogru_mu(*d) ? d : nullptr;
 }
 
+std::optional<double> cevir(const Json* d) {
+  if (!d) return std::nullopt;
+  return sayi_degeri(*d);
+}
+
 }  // namespace
 
 const Json* deger(const Json& kayit, std::string_view anahtar) {
@@ -40,37 +45,25 @@ double sayi_degeri(const Json& d) {
   throw KullaniciHatasi(dil::c("Geçersiz sayı: ") + (d.is_string() ? d.get<std::string>() : d.dump()));
 }
 
-std::optional<double> sayi(const Json& kayit, std::string_view anahtar) {
-  const Json* d = deger(kayit, anahtar);
-  if (!d) return std::nullopt;
-  return sayi_degeri(*d);
-}
+std::optional<double> sayi(const Json& kayit, std::string_view anahtar) { return cevir(deger(kayit, anahtar)); }
 
 double sayi(const Json& kayit, std::string_view anahtar, double varsayilan) {
-  const Json* d = deger(kayit, anahtar);
-  return d ? sayi_degeri(*d) : varsayilan;
+  return sayi(kayit, anahtar).value_or(varsayilan);
 }
 
-std::optional<double> sayi_dolu(const Json& kayit, std::string_view anahtar) {
-  const Json* d = dolu(kayit, anahtar);
-  if (!d) return std::nullopt;
-  return sayi_degeri(*d);
-}
+std::optional<double> sayi_dolu(const Json& kayit, std::string_view anahtar) { return cevir(dolu(kayit, anahtar)); }
 
 double sayi_dolu(const Json& kayit, std::string_view anahtar, double varsayilan) {
-  const Json* d = dolu(kayit, anahtar);
-  return d ? sayi_degeri(*d) : varsayilan;
+  return sayi_dolu(kayit, anahtar).value_or(varsayilan);
 }
 
 double sayi_bos(const Json& kayit, std::string_view anahtar, double eksik, double bos) {
-  const Json* d = anahtarda(kayit, anahtar);
-  if (!d) return eksik;
-  return json_dogru_mu(*d) ? sayi_degeri(*d) : bos;
+  if (!anahtarda(kayit, anahtar)) return eksik;
+  return sayi_dolu(kayit, anahtar).value_or(bos);
 }
 
 std::optional<double> sayi_girili(const Json& kayit, std::string_view anahtar) {
-  if (!girili(kayit, anahtar)) return std::nullopt;
-  return sayi_degeri(*deger(kayit, anahtar));
+  return girili(kayit, anahtar) ? sayi(kayit, anahtar) : std::nullopt;
 }
 
 void eksik_hatasi(std::string_view anahtar) {
@@ -97,13 +90,13 @@ std::optional<double> sayi_noktali(const Json& kayit, std::string_view anahtar) 
 }
 
 std::int64_t tam(const Json& kayit, std::string_view anahtar, std::int64_t varsayilan) {
-  const Json* d = deger(kayit, anahtar);
-  return d ? tam_kes(sayi_degeri(*d)) : varsayilan;
+  const auto x = sayi(kayit, anahtar);
+  return x ? tam_kes(*x) : varsayilan;
 }
 
 std::int64_t tam_dolu(const Json& kayit, std::string_view anahtar, std::int64_t varsayilan) {
-  const Json* d = dolu(kayit, anahtar);
-  return d ? tam_kes(sayi_degeri(*d)) : varsayilan;
+  const auto x = sayi_dolu(kayit, anahtar);
+  return x ? tam_kes(*x) : varsayilan;
 }
 
 std::string metin_eksikse(const Json& kayit, std::string_view anahtar, const std::string& varsayilan) {
