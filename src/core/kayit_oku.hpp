@@ -15,9 +15,9 @@
 // KullaniciHatasi("Geçersiz sayı: <text>"), the text as typed or, for other
 // values, their JSON text.
 //
-// Plain readers that never throw and take numbers only are json_sayi,
-// json_tam, json_metin and json_bool of core/json.hpp; text with the
-// absent/null rule is json_metin.
+// Readers that never throw and take only their own JSON type are json_sayi,
+// json_tam, json_metin and json_bool of core/json.hpp; json_metin is also
+// the text reader here (absent, null or not a text give the default).
 #pragma once
 
 #include <cstdint>
