@@ -4,6 +4,7 @@
 
 #include "compute/talas.hpp"
 #include "core/dil.hpp"
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 
 namespace redav::islem {
@@ -45,11 +46,7 @@ std::vector<AsiriBolge> asiri_talas(const Stok& s, const std::vector<Hareket>& h
 
 std::vector<std::string> _finis_talas_kontrol(const Stok& s, const std::vector<Hareket>& h, const Takim* t,
                                               const Json& tek, bool ic, const std::string& ad) {
-  auto pay = [&](const char* anahtar) {
-    auto it = tek.find(anahtar);
-    if (it == tek.end() || it->is_null()) return 0.0;
-    return json_gercek(*it).value_or(0.0);
-  };
+  auto pay = [&](const char* anahtar) { return kayit::sayi_okunursa(tek, anahtar).value_or(0.0); };
   const double p = std::max({pay("pay_x") / 2.0, pay("pay_z"), 0.0});
   const double sinir = std::max({1.0, 3.0 * p, 2.0 * pay("yari_pay")});
   std::vector<std::string> uy;

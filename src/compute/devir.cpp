@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/dil.hpp"
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "model/islem/devir.hpp"
 #include "model/takim/kesme.hpp"
@@ -17,13 +18,6 @@ namespace {
 
 bool birinde(const std::string& tur, std::initializer_list<std::string_view> l) {
   return std::find(l.begin(), l.end(), tur) != l.end();
-}
-
-// A number of the record; nothing when absent, null, empty or not a number.
-std::optional<double> sayi(const Json& tek, const char* anahtar) {
-  auto it = tek.find(anahtar);
-  if (it == tek.end() || it->is_null()) return std::nullopt;
-  return json_gercek(*it);
 }
 
 std::string tam_metin(std::int64_t v) { return std::to_string(v); }
@@ -47,7 +41,7 @@ Yol& _devir_sure(const Proje& proje, Islem& isl, const Takim& t, Yol& y, MotorDu
   const auto& h = y.hareketler;
 
   std::int64_t mx = M;
-  if (auto v = sayi(isl.teknoloji(), "max_devir"); v && *v != 0.0) mx = std::min(M, tam_kes(*v));
+  if (auto v = kayit::sayi_okunursa(isl.teknoloji(), "max_devir"); v && *v != 0.0) mx = std::min(M, tam_kes(*v));
 
   const bool delik_takimi = t.eksenel_mi() || t.tur == "kilavuz";
   double D = 0.0;
@@ -69,7 +63,7 @@ Yol& _devir_sure(const Proje& proje, Islem& isl, const Takim& t, Yol& y, MotorDu
 
   Json d = Json::object();
   if (_elle_devir(tek)) {
-    std::int64_t s_ = tam_kes(sayi(tek, "devir").value_or(0.0));
+    std::int64_t s_ = tam_kes(kayit::sayi_okunursa(tek, "devir").value_or(0.0));
     if (s_ > M) {
       y.uyarilar.push_back(dil::c("Girilen devir ") + tam_metin(s_) + dil::c(" dev/dk tezgâhın en yüksek devrini (") +
                            tam_metin(M) + dil::c(") aşıyor — ") + tam_metin(M) + dil::c(" ile sınırlandı."));
@@ -94,14 +88,14 @@ Yol& _devir_sure(const Proje& proje, Islem& isl, const Takim& t, Yol& y, MotorDu
                              dil::c(" dev/dk) — takım ömrü düşer."));
       }
     }
-  } else if (json_dogru_mu(tek.contains("sabit_kesme") ? tek["sabit_kesme"] : Json(true)) &&
+  } else if (kayit::bayrak_eksikse(tek, "sabit_kesme", true) &&
              !birinde(tur, {"punta", "delme", "raybalama", "dis_dis", "ic_dis", "kilavuz"})) {
     d["sabit_kesme"] = true;
     d["vc"] = tek.contains("vc") ? tek["vc"] : Json();
     d["max"] = mx;
-    d["min"] = tam_kes(sayi(tek, "min_devir").value_or(0.0));
+    d["min"] = tam_kes(kayit::sayi_okunursa(tek, "min_devir").value_or(0.0));
   } else {
-    const double vc = tek_zorunlu(tek, "vc");
+    const double vc = kayit::gerekli(tek, "vc");
     d["sabit_kesme"] = false;
     if (cap_var) {
       d["s"] = std::min(mx, tam_kes(1000.0 * vc / (std::numbers::pi * D)));

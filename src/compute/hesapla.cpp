@@ -15,6 +15,7 @@
 #include "compute/talas.hpp"
 #include "core/dil.hpp"
 #include "core/hata.hpp"
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "core/sha1.hpp"
 #include "geometry/kurulum/stok_modelleri.hpp"
@@ -45,8 +46,7 @@ class Takimlar {
  public:
   explicit Takimlar(const Proje& proje) : proje_(proje) {}
   const TakimBilgisi& operator()(const Islem& isl) {
-    auto it = isl.kayit.find("takim_no");
-    if (it == isl.kayit.end() || it->is_null()) return yok_;
+    if (!kayit::var_mi(isl.kayit, "takim_no")) return yok_;
     const std::int64_t no = isl.takim_no();
     auto b = bilinen_.find(no);
     if (b == bilinen_.end()) {

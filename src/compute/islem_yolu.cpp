@@ -12,6 +12,7 @@
 #include "compute/yan.hpp"
 #include "core/dil.hpp"
 #include "core/hata.hpp"
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "model/islem/devir.hpp"
 #include "model/islem/tablolar.hpp"
@@ -33,22 +34,16 @@ Yolu yolu(std::string_view tur) {
   return Yolu::torna;
 }
 
-std::optional<double> sayi(const Json& tek, const char* anahtar) {
-  auto it = tek.find(anahtar);
-  if (it == tek.end() || it->is_null()) return std::nullopt;
-  return json_gercek(*it);
-}
-
 void canli_yol(const Proje& proje, const HesapProfili& hp, const Islem& isl, const Takim& t, const Baglama* b,
                const Stok& s, const HesapOrtami& o, Yol& y) {
   const Json& tek = isl.teknoloji();
   const std::int64_t D = proje.tz().doner_max_devir;
   std::int64_t mx = D;
-  if (auto v = sayi(tek, "max_devir"); v && *v != 0.0) mx = std::min(tam_kes(*v), D);
+  if (auto v = kayit::sayi_okunursa(tek, "max_devir"); v && *v != 0.0) mx = std::min(tam_kes(*v), D);
 
   std::int64_t n = 0;
   if (_elle_devir(tek)) {
-    n = tam_kes(sayi(tek, "devir").value_or(0.0));
+    n = tam_kes(kayit::sayi_okunursa(tek, "devir").value_or(0.0));
     if (n > D) {
       y.uyarilar.push_back(dil::c("Girilen devir ") + std::to_string(n) +
                            dil::c(" dev/dk canlı takımın en yüksek devrini (") + std::to_string(D) +
@@ -57,7 +52,7 @@ void canli_yol(const Proje& proje, const HesapProfili& hp, const Islem& isl, con
     }
   } else {
     const double cap = std::isfinite(t.cap) ? std::max(t.cap, 0.5) : 0.5;
-    n = std::min(tam_kes(1000.0 * tek_zorunlu(tek, "vc") / (std::numbers::pi * cap)), mx);
+    n = std::min(tam_kes(1000.0 * kayit::gerekli(tek, "vc") / (std::numbers::pi * cap)), mx);
   }
 
   if (o.canli) {
@@ -111,7 +106,7 @@ Yol islem_yolu(const Proje& proje, const HesapProfili& hp, Islem& isl, const Sto
   if (yolu(tur) == Yolu::komut) return komut_yolu(proje, isl);
 
   std::optional<Takim> t;
-  if (auto it = isl.kayit.find("takim_no"); it != isl.kayit.end() && !it->is_null()) t = proje.takim(isl.takim_no());
+  if (kayit::var_mi(isl.kayit, "takim_no")) t = proje.takim(isl.takim_no());
   const Baglama* b = baglama_bul(proje, isl.baglama());
 
   Yol y;

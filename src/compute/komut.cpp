@@ -1,6 +1,7 @@
 #include "compute/komut.hpp"
 
 #include "core/dil.hpp"
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "model/islem/tablolar.hpp"
 #include "model/islem/yasam.hpp"
@@ -26,8 +27,7 @@ Yol komut_yolu(const Proje& /*proje*/, const Islem& isl) {
 
   double saniye = 1.0;
   if (kod == "bekle") {
-    auto s = tek.find("sure");
-    saniye = s == tek.end() || s->is_null() ? 0.0 : json_gercek(*s).value_or(0.0);
+    saniye = kayit::sayi_okunursa(tek, "sure").value_or(0.0);
   }
 
   Yol y;
@@ -43,10 +43,7 @@ Yol komut_yolu(const Proje& /*proje*/, const Islem& isl) {
   if (kod == "bekle") y.ozet += " · " + fmt_g(saniye, 6) + " s";
 
   if (kod == "ozel") {
-    auto s = tek.find("satir");
-    std::string metin;
-    if (s != tek.end() && !s->is_null()) metin = s->is_string() ? s->get<std::string>() : s->dump();
-    if (bosluk_mu(metin)) y.uyarilar.push_back(dil::c("Özel satır boş."));
+    if (bosluk_mu(kayit::metin_hali(tek, "satir", ""))) y.uyarilar.push_back(dil::c("Özel satır boş."));
   }
   return y;
 }

@@ -3,18 +3,13 @@
 #include <algorithm>
 
 #include "core/dil.hpp"
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "model/takim/tablolar.hpp"
 
 namespace redav::islem {
 
 namespace {
-
-double sayi(const Json& tek, const char* anahtar) {
-  auto it = tek.find(anahtar);
-  if (it == tek.end() || it->is_null()) return 0.0;
-  return json_gercek(*it).value_or(0.0);
-}
 
 // The setup number as the record holds it; nothing when the key is missing.
 std::optional<Json> baglama_degeri(const Islem& i) {
@@ -60,7 +55,7 @@ std::vector<std::string> matkap_uyarilari(const Proje& proje, const Islem& isl, 
     }
   }
 
-  const double derinlik = sayi(tek, "derinlik");
+  const double derinlik = kayit::sayi_okunursa(tek, "derinlik").value_or(0.0);
   const double oran = derinlik / std::max(t->cap, 1e-06);
   double sinir = 5.0;
   if (!bilgi->ld.empty()) sinir = *std::max_element(bilgi->ld.begin(), bilgi->ld.end());
@@ -69,7 +64,7 @@ std::vector<std::string> matkap_uyarilari(const Proje& proje, const Islem& isl, 
                  fmt_g(sinir, 6) + dil::c("×D önerilir."));
   }
 
-  const double x = sayi(tek, "x_ofset");
+  const double x = kayit::sayi_okunursa(tek, "x_ofset").value_or(0.0);
   if (x != 0.0 && tip != "udrill")
     uy.push_back(dil::c("X ofset (çap büyütme) yalnız U-drill ile yapılır — yok sayıldı."));
   if (tip == "udrill" && x > 0.06 * t->cap + 1e-06) {

@@ -11,6 +11,7 @@
 #include "compute/talas.hpp"
 #include "core/dil.hpp"
 #include "core/hata.hpp"
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "model/islem/derinlik.hpp"
 #include "toolpath/delik_dis/delme.hpp"
@@ -35,15 +36,6 @@ void ekle(std::vector<std::string>& uy, const std::vector<std::string>& ek) {
 
 bool icinde(const std::vector<std::string>& l, const std::string& s) {
   return std::find(l.begin(), l.end(), s) != l.end();
-}
-
-std::string metin(const Json& tek, const char* anahtar, const std::string& varsayilan = "") {
-  return json_metin(tek, anahtar, varsayilan);
-}
-
-bool bayrak(const Json& tek, const char* anahtar, bool varsayilan) {
-  auto it = tek.find(anahtar);
-  return it == tek.end() ? varsayilan : json_dogru_mu(*it);
 }
 
 // The number of picked profile elements of the geometry.
@@ -134,7 +126,7 @@ YolSonucu torna_yolu(const YolGirdisi& g, Yol& y) {
   ekle(y.uyarilar, atlanan_uyarilari(atlanan));
   y.atlanan = atlanan;
 
-  const bool ters = metin(tek, "yon") == "ters";
+  const bool ters = json_metin(tek, "yon") == "ters";
   const bool ters_yon = ters && (tur == "dis_kaba" || tur == "dis_finis");
   const bool ic_ters = ters && (tur == "ic_kaba" || tur == "ic_finis");
   const bool sol_el = (t.el.empty() ? std::string("sag") : t.el) == "sol";
@@ -162,13 +154,13 @@ YolSonucu torna_yolu(const YolGirdisi& g, Yol& y) {
   }
 
   const bool ic = tur == "ic_kaba" || tur == "ic_finis" || tur == "ic_kanal" || tur == "ic_dis";
-  const bool profil_paso = bayrak(tek, "profil_paso", true);
-  const std::string kaba_tipi = metin(tek, "kaba_tipi", profil_paso ? "yumusak" : "kademeli");
+  const bool profil_paso = kayit::bayrak_eksikse(tek, "profil_paso", true);
+  const std::string kaba_tipi = json_metin(tek, "kaba_tipi", profil_paso ? "yumusak" : "kademeli");
   YolSonucu r;
 
   // Rough + finish: the finishing pass on the stock the roughing leaves.
   auto kaba_finis = [&](bool ters_bicim) {
-    if (!(metin(tek, "calisma") == "kaba+finis" || bayrak(tek, "kaba_geo_finis", false))) return;
+    if (!(json_metin(tek, "calisma") == "kaba+finis" || kayit::bayrak_eksikse(tek, "kaba_geo_finis", false))) return;
     if (r.hareketler.empty()) return;
     Stok s2 = s.kopya();
     uygula(s2, r.hareketler, &t);
@@ -192,7 +184,7 @@ YolSonucu torna_yolu(const YolGirdisi& g, Yol& y) {
   } else if (ic_ters && tur == "ic_kaba") {
     r = kaba_ic_ters(s, hedef, zin, t, tek, g.gm);
     // Here a missing kaba_tipi counts as "yumusak" whatever profil_paso says.
-    if (metin(tek, "kaba_tipi", "yumusak") == "yumusak") ekle(r.uyarilar, uc_acisi_kontrol(zin_ayna, &t, true));
+    if (json_metin(tek, "kaba_tipi", "yumusak") == "yumusak") ekle(r.uyarilar, uc_acisi_kontrol(zin_ayna, &t, true));
     kaba_finis(true);
   } else if (ic_ters && tur == "ic_finis") {
     r = finis_ic_ters(s, hedef, zin, t, tek, g.gm);
@@ -236,14 +228,7 @@ YolSonucu torna_yolu(const YolGirdisi& g, Yol& y) {
   } else if (tur == "kilavuz") {
     r = kilavuz(s, t, tek, g.gm);
   } else if (tur == "kesme") {
-    auto it = tek.find("u_kes");
-    double u_kes = -pr.boy();
-    if (it != tek.end() && !it->is_null()) {
-      auto v = json_gercek(*it);
-      if (!v)
-        throw KullaniciHatasi(dil::c("Geçersiz sayı: ") + (it->is_string() ? it->get<std::string>() : it->dump()));
-      u_kes = *v;
-    }
+    const double u_kes = kayit::sayi(tek, "u_kes", -pr.boy());
     r = kesme(s, hedef, t, tek, u_kes, g.gm);
   } else {
     r.uyarilar.push_back(dil::c("Bilinmeyen işlem: ") + tur);

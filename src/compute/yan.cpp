@@ -5,6 +5,7 @@
 #include "compute/devir.hpp"
 #include "compute/islem_yolu.hpp"
 #include "core/dil.hpp"
+#include "core/kayit_oku.hpp"
 #include "toolpath/finis/finis.hpp"
 #include "toolpath/finis/yan.hpp"
 #include "toolpath/zincir/islem_zinciri.hpp"
@@ -20,8 +21,7 @@ Yol& _yan_yol(const YolGirdisi& g, Yol& y) {
   YolSonucu r = yan_yol(g.s, g.hedef, zin, g.t, tek, g.gm, kaba, disa);
   std::vector<Hareket> h = r.hareketler;
   std::vector<std::string> uy = r.uyarilar;
-  auto geo = tek.find("kaba_geo_finis");
-  const bool finis_de = json_metin(tek, "calisma") == "kaba+finis" || (geo != tek.end() && json_dogru_mu(*geo));
+  const bool finis_de = json_metin(tek, "calisma") == "kaba+finis" || kayit::ayarli(tek, "kaba_geo_finis");
   if (kaba && !r.hareketler.empty() && finis_de) {
     const Json tf = finis_teknolojisi(tek);
     YolSonucu f = yan_yol(g.s, g.hedef, zin, g.t, tf, g.gm, false, disa, &r.hareketler);

@@ -25,13 +25,6 @@ std::optional<std::int64_t> gercekten_tam(double v) {
 
 }  // namespace
 
-double gercek(const Json& d, std::string_view anahtar, double varsayilan) {
-  const Json* v = bul(d, anahtar);
-  if (!v || !v->is_number()) return varsayilan;
-  double x = v->get<double>();
-  return std::isfinite(x) ? x : varsayilan;
-}
-
 std::optional<std::int64_t> tam_deger(const Json& v) {
   if (v.is_number_unsigned()) {
     auto u = v.get<std::uint64_t>();
@@ -52,12 +45,6 @@ std::int64_t tam(const Json& d, std::string_view anahtar, std::int64_t varsayila
   const Json* v = bul(d, anahtar);
   if (!v || !v->is_number()) return varsayilan;
   return tam_deger(*v).value_or(varsayilan);
-}
-
-std::string metin(const Json& d, std::string_view anahtar, const std::string& varsayilan) {
-  const Json* v = bul(d, anahtar);
-  if (!v || !v->is_string()) return varsayilan;
-  return v->get<std::string>();
 }
 
 bool mantiksal(const Json& d, std::string_view anahtar, bool varsayilan) {

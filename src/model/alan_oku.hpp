@@ -1,6 +1,8 @@
 // Field readers for typed records built from keyed records (project and
 // machine files). A missing key, null, a wrong type or a non-finite number
-// gives the field's default; nothing here throws.
+// gives the field's default; nothing here throws. Reals and texts by the
+// same rule are core json_sayi and json_metin; the readers here differ from
+// core json_tam and json_bool (range check, numbers as truth).
 #pragma once
 
 #include <cstdint>
@@ -12,15 +14,9 @@
 
 namespace redav::alan {
 
-// Numbers only (finite), else the default.
-double gercek(const Json& d, std::string_view anahtar, double varsayilan);
-
 // Integers as they are, finite reals truncated toward zero; values outside
 // the int64 range and everything else give the default.
 std::int64_t tam(const Json& d, std::string_view anahtar, std::int64_t varsayilan);
-
-// Texts only, else the default.
-std::string metin(const Json& d, std::string_view anahtar, const std::string& varsayilan);
 
 // Booleans as they are, finite numbers as their truth (0 false), else the default.
 bool mantiksal(const Json& d, std::string_view anahtar, bool varsayilan);

@@ -26,16 +26,16 @@ Json Ham::sozluk() const {
 Ham Ham::sozlukten(const Json& d) {
   const Ham v;
   Ham h;
-  h.tur = alan::metin(d, "tur", v.tur);
+  h.tur = json_metin(d, "tur", v.tur);
   if (!tabloda_mi(HAM_TURLERI, h.tur)) h.tur = v.tur;
-  h.cap = alan::gercek(d, "cap", v.cap);
-  h.ic_cap = alan::gercek(d, "ic_cap", v.ic_cap);
-  h.boy = alan::gercek(d, "boy", v.boy);
-  h.sag_pay = alan::gercek(d, "sag_pay", v.sag_pay);
-  h.sol_pay = alan::gercek(d, "sol_pay", v.sol_pay);
-  h.dokum_pay = alan::gercek(d, "dokum_pay", v.dokum_pay);
+  h.cap = json_sayi(d, "cap", v.cap);
+  h.ic_cap = json_sayi(d, "ic_cap", v.ic_cap);
+  h.boy = json_sayi(d, "boy", v.boy);
+  h.sag_pay = json_sayi(d, "sag_pay", v.sag_pay);
+  h.sol_pay = json_sayi(d, "sol_pay", v.sol_pay);
+  h.dokum_pay = json_sayi(d, "dokum_pay", v.dokum_pay);
   h.otomatik = alan::mantiksal(d, "otomatik", v.otomatik);
-  h.stl_yolu = alan::metin(d, "stl_yolu", v.stl_yolu);
+  h.stl_yolu = json_metin(d, "stl_yolu", v.stl_yolu);
   return h;
 }
 
@@ -61,20 +61,20 @@ Baglama Baglama::sozlukten(const Json& d) {
   const Baglama v;
   Baglama b;
   b.no = alan::tam(d, "no", v.no);
-  b.tur = alan::metin(d, "tur", v.tur);
+  b.tur = json_metin(d, "tur", v.tur);
   if (b.tur != "ayna" && b.tur != "karsi_ayna") b.tur = v.tur;
   b.ters = alan::mantiksal(d, "ters", v.ters);
-  b.kavrama_cap = alan::gercek(d, "kavrama_cap", v.kavrama_cap);
-  b.kavrama_boy = alan::gercek(d, "kavrama_boy", v.kavrama_boy);
-  b.cene_yuzu_z = alan::gercek(d, "cene_yuzu_z", v.cene_yuzu_z);
-  b.isleme_z0 = alan::gercek(d, "isleme_z0", v.isleme_z0);
-  b.isleme_z1 = alan::gercek(d, "isleme_z1", v.isleme_z1);
-  b.c_sifir = alan::gercek(d, "c_sifir", v.c_sifir);
+  b.kavrama_cap = json_sayi(d, "kavrama_cap", v.kavrama_cap);
+  b.kavrama_boy = json_sayi(d, "kavrama_boy", v.kavrama_boy);
+  b.cene_yuzu_z = json_sayi(d, "cene_yuzu_z", v.cene_yuzu_z);
+  b.isleme_z0 = json_sayi(d, "isleme_z0", v.isleme_z0);
+  b.isleme_z1 = json_sayi(d, "isleme_z1", v.isleme_z1);
+  b.c_sifir = json_sayi(d, "c_sifir", v.c_sifir);
   b.punta = alan::mantiksal(d, "punta", v.punta);
-  b.sifir = alan::metin(d, "sifir", v.sifir);
+  b.sifir = json_metin(d, "sifir", v.sifir);
   if (b.sifir != "bitmis_alin" && b.sifir != "ham_alin") b.sifir = v.sifir;
   b.otomatik = alan::mantiksal(d, "otomatik", v.otomatik);
-  b.is_ofseti = alan::metin(d, "is_ofseti", v.is_ofseti);
+  b.is_ofseti = json_metin(d, "is_ofseti", v.is_ofseti);
   return b;
 }
 

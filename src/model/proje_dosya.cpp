@@ -57,14 +57,14 @@ Proje Proje::sozlukten(const Json& d) {
   if (!d.is_object()) gecersiz("kayıt bir JSON nesnesi değil.");
   const Proje v;
   Proje p;
-  p.step_yolu = alan::metin(d, "step_yolu", v.step_yolu);
+  p.step_yolu = json_metin(d, "step_yolu", v.step_yolu);
   p.eksen_no = alan::tam(d, "eksen_no", v.eksen_no);
   p.z_ters = alan::mantiksal(d, "z_ters", v.z_ters);
   p.govde_no = alan::tam(d, "govde_no", v.govde_no);
-  p.malzeme = alan::metin(d, "malzeme", v.malzeme);
+  p.malzeme = json_metin(d, "malzeme", v.malzeme);
   if (const Json* t = kayit_alani(d, "tezgah")) p.tezgah = *t;
-  p.kontrol = alan::metin(d, "kontrol", v.kontrol);
-  p.mod = alan::metin(d, "mod", v.mod);
+  p.kontrol = json_metin(d, "kontrol", v.kontrol);
+  p.mod = json_metin(d, "mod", v.mod);
   if (!tabloda_mi(MODLAR, p.mod)) p.mod = v.mod;
   p.mod_otomatik = alan::mantiksal(d, "mod_otomatik", v.mod_otomatik);
   if (const Json* h = kayit_alani(d, "ham")) p.ham = Ham::sozlukten(*h);
@@ -85,7 +85,7 @@ Proje Proje::sozlukten(const Json& d) {
     p.takimlar.assign(l->begin(), l->end());
   }
   if (const Json* m = kayit_alani(d, "maliyet")) p.maliyet = *m;
-  p.kesme_genislik = alan::gercek(d, "kesme_genislik", v.kesme_genislik);
+  p.kesme_genislik = json_sayi(d, "kesme_genislik", v.kesme_genislik);
   p.dongu_m99 = alan::mantiksal(d, "dongu_m99", v.dongu_m99);
   p.tek_program = alan::mantiksal(d, "tek_program", v.tek_program);
   p.aktarma_kesmesiz = alan::mantiksal(d, "aktarma_kesmesiz", v.aktarma_kesmesiz);

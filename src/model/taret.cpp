@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/kayit_oku.hpp"
 #include "model/alan_oku.hpp"
 
 namespace redav::tezgah {
@@ -74,9 +75,7 @@ TaretKaydi taret_duzelt(const Json& d, const Tezgah& tz) {
   if (const Json* v = deger("konum")) r["konum"] = metin_tabloda(*v, TARET_KONUM) ? *v : Json("arka");
 
   for (const char* anahtar : {"cap", "z", "aci0", "aralik"}) {
-    if (const Json* v = deger(anahtar)) {
-      if (auto x = json_gercek(*v)) r[anahtar] = *x;
-    }
+    if (auto x = kayit::sayi_okunursa(g, anahtar)) r[anahtar] = *x;
   }
 
   Json yuvalar = Json::array();
@@ -95,8 +94,7 @@ TaretKaydi taret_duzelt(const Json& d, const Tezgah& tz) {
   for (auto& y : yuvalar) {
     auto it = y.find("tip");
     if (it == y.end() || !metin_tabloda(*it, YUVA_TIPLERI)) y["tip"] = "ikisi";
-    auto c = y.find("canli");
-    y["canli"] = c != y.end() && json_dogru_mu(*c);
+    y["canli"] = kayit::ayarli(y, "canli");
   }
   r["yuvalar"] = std::move(yuvalar);
   return r;

@@ -4,18 +4,18 @@
 #include <cmath>
 #include <numbers>
 
-#include "toolpath/delik_dis/tek_oku.hpp"
+#include "core/kayit_oku.hpp"
 
 namespace redav {
 
 double sure_hesapla(const std::vector<Hareket>& hareketler, const DevirBilgisi& devir, double hizli) {
   if (hareketler.empty()) return 0.0;
-  const bool sabit_kesme = tek_oku::bayrak(devir, "sabit_kesme", false);
-  const double vc = sabit_kesme ? tek_oku::gerekli(devir, "vc") : 0.0;
-  const double n_max = tek_oku::sayi(devir, "max", 4000.0);
-  const double n_min = tek_oku::sayi_dolu(devir, "min", 0.0);
-  const double n_sabit = tek_oku::sayi(devir, "s", 1000.0);
-  const bool f_dk = tek_oku::bayrak(devir, "f_dk", false);
+  const bool sabit_kesme = kayit::bayrak(devir, "sabit_kesme", false);
+  const double vc = sabit_kesme ? kayit::gerekli(devir, "vc") : 0.0;
+  const double n_max = kayit::sayi(devir, "max", 4000.0);
+  const double n_min = kayit::sayi_dolu(devir, "min", 0.0);
+  const double n_sabit = kayit::sayi(devir, "s", 1000.0);
+  const bool f_dk = kayit::bayrak(devir, "f_dk", false);
 
   double t = 0.0;
   const Hareket* p = &hareketler.front();

@@ -166,6 +166,16 @@ TEST(Delme, MissingOrUnreadableValuesAreCallersErrors) {
                KullaniciHatasi);
 }
 
+TEST(Delme, TechnologyTextWithADecimalCommaReadsAsANumber) {
+  const YolSonucu sayi = delme(cubuk(), cubuk(), matkap(), Json{{"derinlik", 20.5}, {"f", 0.1}, {"gaga", 7.5}});
+  const YolSonucu metin = delme(cubuk(), cubuk(), matkap(), Json{{"derinlik", "20,5"}, {"f", "0,1"}, {"gaga", "7,5"}});
+  ASSERT_EQ(metin.hareketler.size(), sayi.hareketler.size());
+  for (std::size_t i = 0; i < sayi.hareketler.size(); ++i) {
+    EXPECT_DOUBLE_EQ(metin.hareketler[i].u, sayi.hareketler[i].u);
+    EXPECT_DOUBLE_EQ(metin.hareketler[i].f, sayi.hareketler[i].f);
+  }
+}
+
 TEST(Delme, PathLeavesNoGougeInTheFinishedHole) {
   // Finished part: bar with a Ø10 hole 20 deep plus the 118° point.
   Stok s = cubuk();

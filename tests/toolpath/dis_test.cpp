@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/hata.hpp"
-#include "toolpath/delik_dis/tek_oku.hpp"
+#include "toolpath/delik_dis/sinirlar.hpp"
 
 namespace redav {
 namespace {

@@ -2,17 +2,17 @@
 #include <cmath>
 
 #include "core/json.hpp"
+#include "core/kayit_oku.hpp"
 #include "gcode/cevrim/cevrim.hpp"
-#include "toolpath/delik_dis/tek_oku.hpp"
 
 namespace redav {
 
 void _finis_devri(ProgramYazici& py, const Islem* isl, const Takim* t) {
   if (!isl) return;
-  const double vf = tek_oku::sayi_dolu(isl->teknoloji(), "vc_finis", 0.0);
+  const double vf = kayit::sayi_dolu(isl->teknoloji(), "vc_finis", 0.0);
   if (!(vf > 0.0) || !isl->_yol) return;
   const Json& devir = isl->_yol->devir;
-  if (!devir.is_object() || !json_dogru_mu(devir.value("sabit_kesme", Json(false)))) return;
+  if (!kayit::ayarli(devir, "sabit_kesme")) return;
   py.p.devir(true, vf, t ? std::string_view(t->yon) : std::string_view("M03"));
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/kayit_oku.hpp"
 #include "gcode/program/durum.hpp"
 #include "geometry/profil/profil.hpp"
 #include "model/proje.hpp"
@@ -89,10 +90,9 @@ bool _alin_kaba_cevrimi(ProgramYazici& py, std::string_view kon, const CevrimKon
 // The operation's "teknoloji" / "tur"; throws KullaniciHatasi when absent.
 const Json& gerekli_teknoloji(const Islem& isl);
 std::string gerekli_tur(const Islem& isl);
-// A number of a spindle or hole record: absent or null gives `varsayilan`;
-// finite numbers and numeric text as they are; anything else throws.
-double kayit_sayi(const Json& kayit, std::string_view anahtar, double varsayilan);
-// A number that must be present (throws KullaniciHatasi when absent).
+// A number of a spindle or hole record that must be present: throws
+// KullaniciHatasi("Kayıtta eksik alan: <anahtar>") when absent or null;
+// otherwise as kayit::sayi.
 double kayit_gerekli(const Json& kayit, std::string_view anahtar);
 
 }  // namespace redav

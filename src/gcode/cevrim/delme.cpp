@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/dil.hpp"
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "gcode/cevrim/cevrim.hpp"
-#include "toolpath/delik_dis/tek_oku.hpp"
 
 namespace redav {
 namespace {
@@ -28,17 +28,14 @@ bool _delme_cevrimi(ProgramYazici& py, std::string_view kon, const Islem& isl, c
   const std::optional<double> dip = en_derin(y.hareketler);
   if (!dip) return false;
   const Json& tek = gerekli_teknoloji(isl);
-  const std::string gaga_tipi = tek_oku::metin(tek, "gaga_tipi", "tam");
-  const double q = tek_oku::sayi_dolu(tek, "gaga", 0.0);
+  const std::string gaga_tipi = json_metin(tek, "gaga_tipi", "tam");
+  const double q = kayit::sayi_dolu(tek, "gaga", 0.0);
   // G74 cannot retract out of the hole between pecks nor dwell at the bottom.
   if (gaga_tipi == "tam" && q > 0.0) return false;
-  if (tek_oku::sayi_dolu(tek, "bekleme", 0.0) > 0.0) return false;
-  if (auto it = tek.find("bas_z");
-      it != tek.end() && !it->is_null() && !(it->is_string() && it->get_ref<const std::string&>().empty())) {
-    return false;
-  }
-  const double geri = tek_oku::sayi_dolu(tek, "gaga_geri", 0.5);
-  const double f = tek_oku::sayi(tek, "f", 0.1);
+  if (kayit::sayi_dolu(tek, "bekleme", 0.0) > 0.0) return false;
+  if (kayit::girili(tek, "bas_z")) return false;
+  const double geri = kayit::sayi_dolu(tek, "gaga_geri", 0.5);
+  const double f = kayit::sayi(tek, "f", 0.1);
   const Hareket& ilk = y.hareketler.front();
   const double u_son = *dip - kay;
   const double u_bas = ilk.u - kay;
@@ -63,9 +60,9 @@ bool _merkez_kilavuz(ProgramYazici& py, const Islem& isl, const Yol& y, const Ta
   const Json& tek = gerekli_teknoloji(isl);
   const double u_bas = y.hareketler.front().u - kay;
   const double u_dip = *dip - kay;
-  const double h_tek = tek_oku::sayi_dolu(tek, "hatve", 0.0);
+  const double h_tek = kayit::sayi_dolu(tek, "hatve", 0.0);
   const double hatve = h_tek != 0.0 ? h_tek : (t ? t->hatve : 1.0);
-  const double n = kayit_sayi(y.devir, "s", 300.0);
+  const double n = kayit::sayi(y.devir, "s", 300.0);
   if (!(hatve > 0.0)) {
     p.aciklama_satiri("KILAVUZ HATVESI SIFIR VEYA NEGATIF - YAZILMADI");
     py.uyarilar.push_back(isl.ad() + ": " + dil::c("kılavuz hatvesi sıfır ya da negatif; işlem programa yazılmadı."));

@@ -5,10 +5,11 @@
 
 #include "core/dil.hpp"
 #include "core/hata.hpp"
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "gcode/cevrim/cevrim.hpp"
 #include "gcode/post/sablon_doldur.hpp"
-#include "toolpath/delik_dis/tek_oku.hpp"
+#include "toolpath/delik_dis/sinirlar.hpp"
 #include "toolpath/zincir/zincir.hpp"
 
 namespace redav {
@@ -40,7 +41,7 @@ bool _dis_cevrimi(ProgramYazici& py, std::string_view kon, const Profil& pr, con
   if (geo == isl.kayit.end()) throw KullaniciHatasi(dil::c("İşlem kaydında eksik alan: ") + "geometri");
   const Zincir zin = zincir(pr, *geo, &b);
   if (zin.empty()) return false;
-  const double P = tek_oku::gerekli(tek, "hatve");
+  const double P = kayit::gerekli(tek, "hatve");
   // A lead of zero or less is no thread; the open moves (none are computed
   // for it) stand instead.
   if (!(P > 0.0)) return false;
@@ -51,29 +52,29 @@ bool _dis_cevrimi(ProgramYazici& py, std::string_view kon, const Profil& pr, con
     u_a = std::min(u_a, n.z);
     u_b = std::max(u_b, n.z);
   }
-  const double derinlik = tek_oku::sayi_dolu(tek, "derinlik", 0.0);
+  const double derinlik = kayit::sayi_dolu(tek, "derinlik", 0.0);
   const double h = derinlik != 0.0 ? derinlik : (ic ? 0.5413 : 0.6134) * P;
-  const double paso = tek_oku::sayi_dolu(tek, "paso", 0.0);
+  const double paso = kayit::sayi_dolu(tek, "paso", 0.0);
   double n_gercek = paso != 0.0 ? paso : std::max(4.0, static_cast<double>(tam_yuvarla(h / 0.12)));
   n_gercek = std::max(1.0, std::trunc(n_gercek));
   if (!(n_gercek <= kEnCokDisPaso)) {
     throw KullaniciHatasi(dil::c("Diş paso sayısı çok büyük: ") + _f(n_gercek, 0));
   }
   const std::int64_t n = static_cast<std::int64_t>(n_gercek);
-  const double ilk_paso = tek_oku::sayi(tek, "ilk_paso", 0.0);
+  const double ilk_paso = kayit::sayi(tek, "ilk_paso", 0.0);
   const double ilk = ilk_paso > 0.0 ? ilk_paso : h * std::sqrt(1.0 / static_cast<double>(n));
-  const double u_bas = u_b + tek_oku::sayi(tek, "giris", 2.0 * P) - kay;
-  const double u_son = u_a + tek_oku::sayi(tek, "cikis_payi", 0.0) - kay;
+  const double u_bas = u_b + kayit::sayi(tek, "giris", 2.0 * P) - kay;
+  const double u_son = u_a + kayit::sayi(tek, "cikis_payi", 0.0) - kay;
   double x_ic = ic ? 2.0 * (R + h) : 2.0 * (R - h);
   double x_guv = ic ? 2.0 * (R - h - 1.0) : 2.0 * (R + 1.0);
-  const std::int64_t agiz = std::max<std::int64_t>(1, tek_oku::tam_dolu(tek, "agiz", 1));
+  const std::int64_t agiz = std::max<std::int64_t>(1, kayit::tam_dolu(tek, "agiz", 1));
   if (agiz > static_cast<std::int64_t>(kEnCokDisPaso)) {
     throw KullaniciHatasi(dil::c("Diş ağız sayısı çok büyük: ") + tam_metni(agiz));
   }
-  const double dmin = std::max(0.001, tek_oku::sayi_dolu(tek, "en_kucuk", 0.05));
-  const double konik = tek_oku::sayi_dolu(tek, "konik", 0.0);
-  const double g_aci = tek_oku::sayi_dolu(tek, "giris_acisi", 0.0);
-  const std::int64_t bos_paso = tek_oku::tam(tek, "bos_paso", 1);
+  const double dmin = std::max(0.001, kayit::sayi_dolu(tek, "en_kucuk", 0.05));
+  const double konik = kayit::sayi_dolu(tek, "konik", 0.0);
+  const double g_aci = kayit::sayi_dolu(tek, "giris_acisi", 0.0);
+  const std::int64_t bos_paso = kayit::tam(tek, "bos_paso", 1);
 
   double Rk = 0.0;
   if (std::fabs(konik) > 1e-09) {

@@ -1,9 +1,9 @@
 // Finishing: the G70 / CYCLE95 finishing cycle and compensated finishing
 // without a cycle.
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "gcode/cevrim/cevrim.hpp"
 #include "gcode/cevrim/ortak.hpp"
-#include "toolpath/delik_dis/tek_oku.hpp"
 
 namespace redav {
 
@@ -26,7 +26,7 @@ bool _finis_cevrimi(ProgramYazici& py, std::string_view kon, const Proje& proje,
                     const Islem& isl, const Takim* t, double kay, bool tel) {
   Post& p = py.p;
   const bool ic = gerekli_tur(isl) == "ic_finis";
-  const double f = tek_oku::sayi(gerekli_teknoloji(isl), "f", 0.1);
+  const double f = kayit::sayi(gerekli_teknoloji(isl), "f", 0.1);
   const auto [x_bas, u_bas] = _baslangic(isl, kay, ic);
   const bool haas = kon == "Haas";
   const bool siemens = kon == "Siemens";
@@ -111,7 +111,7 @@ bool _finis_telafili(ProgramYazici& py, std::string_view /*kon*/, const Proje& p
   CevrimKonturu nok = _kontur(proje, pr, b, isl, t, true);
   if (nok.size() < 2) return false;
   const bool ic = gerekli_tur(isl) == "ic_finis";
-  const double f = tek_oku::sayi(gerekli_teknoloji(isl), "f", 0.1);
+  const double f = kayit::sayi(gerekli_teknoloji(isl), "f", 0.1);
   for (const Hareket& h : y.hareketler) {
     if (h.g != 0) break;
     p.hizli(2.0 * h.r, h.u - kay);

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "gcode/cevrim/cevrim.hpp"
 #include "gcode/cevrim/ortak.hpp"
-#include "toolpath/delik_dis/tek_oku.hpp"
 
 namespace redav {
 namespace {
@@ -26,7 +26,7 @@ bool _kaba_cevrimi(ProgramYazici& py, std::string_view kon, const Proje& proje, 
   const Json& tek = gerekli_teknoloji(isl);
   const bool ic = gerekli_tur(isl) == "ic_kaba";
   const islem::ZincirKimligi gkey = islem::geometri_anahtari(isl);
-  const bool alin = tek_oku::metin(tek, "kesme_yonu", "") == "alin";
+  const bool alin = json_metin(tek, "kesme_yonu", "") == "alin";
   // The finishing cycle of the same geometry wants the part contour, so that
   // it can call these labels.
   if (!tel && !alin && py._finis_geo.count(gkey)) tel = true;
@@ -38,15 +38,15 @@ bool _kaba_cevrimi(ProgramYazici& py, std::string_view kon, const Proje& proje, 
   }
   if (tel && t) p.aciklama_satiri(ofset_tablosu_yorumu(p, *t));
   const auto [x_bas, u_bas] = _baslangic(isl, kay, ic);
-  const double ap = tek_oku::sayi(tek, "ap", 2.0);
-  const double pay_x = tek_oku::sayi(tek, "pay_x", 0.4);
+  const double ap = kayit::sayi(tek, "ap", 2.0);
+  const double pay_x = kayit::sayi(tek, "pay_x", 0.4);
   const double u_pay = ic ? -pay_x : pay_x;
-  const double w_pay = tek_oku::sayi(tek, "pay_z", 0.1);
-  const double f = tek_oku::sayi(tek, "f", 0.25);
-  const bool kf = tek_oku::metin(tek, "calisma", "") == "kaba+finis" || tek_oku::bayrak(tek, "kaba_geo_finis", false);
-  const double f_finis = tek_oku::sayi_dolu(tek, "f_finis", 0.0);
+  const double w_pay = kayit::sayi(tek, "pay_z", 0.1);
+  const double f = kayit::sayi(tek, "f", 0.25);
+  const bool kf = json_metin(tek, "calisma", "") == "kaba+finis" || kayit::bayrak(tek, "kaba_geo_finis", false);
+  const double f_finis = kayit::sayi_dolu(tek, "f_finis", 0.0);
   const double f_fin = f_finis != 0.0 ? f_finis : f / 2.0;
-  const double geri = tek_oku::sayi(tek, "geri", 0.5);
+  const double geri = kayit::sayi(tek, "geri", 0.5);
 
   if (alin) return _alin_kaba_cevrimi(py, kon, nok, kay, x_bas, u_bas, ap, u_pay, w_pay, f, f_fin, kf, geri, tel, ic);
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <map>
 
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "gcode/cevrim/cevrim.hpp"
-#include "toolpath/delik_dis/tek_oku.hpp"
 
 namespace redav {
 
@@ -38,10 +38,10 @@ bool _kanal_cevrimi(ProgramYazici& py, std::string_view kon, const Islem& isl, c
   const double u_ilk = dibler.rbegin()->first;  // largest Z first
   const double u_son = dibler.begin()->first;
   const double adim = dibler.size() > 1 ? std::fabs(std::next(dibler.rbegin())->first - u_ilk) : 0.0;
-  double q = tek_oku::sayi_dolu(tek, "gaga", 0.0);
+  double q = kayit::sayi_dolu(tek, "gaga", 0.0);
   if (q == 0.0) q = r_ust - dip_min;
-  const double geri = tek_oku::sayi_dolu(tek, "gaga_geri", 0.5);
-  const double f = tek_oku::sayi(tek, "f", 0.05);
+  const double geri = kayit::sayi_dolu(tek, "gaga_geri", 0.5);
+  const double f = kayit::sayi(tek, "f", 0.05);
 
   const YaziciKaydi once = yazici_kaydi(py);
   // The Haas cycle starts from where the tool stands: bring it to the start.

@@ -4,6 +4,7 @@
 
 #include "core/dil.hpp"
 #include "core/hata.hpp"
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "core/sayi_oku.hpp"
 #include "gcode/cevrim/cevrim.hpp"
@@ -28,19 +29,10 @@ std::string gerekli_tur(const Islem& isl) {
   return it->get<std::string>();
 }
 
-double kayit_sayi(const Json& kayit, std::string_view anahtar, double varsayilan) {
-  if (!kayit.is_object()) return varsayilan;
-  auto it = kayit.find(anahtar);
-  if (it == kayit.end() || it->is_null()) return varsayilan;
-  if (std::optional<double> v = json_gercek(*it)) return *v;
-  throw KullaniciHatasi(dil::c("Geçersiz sayı: ") + it->dump());
-}
-
 double kayit_gerekli(const Json& kayit, std::string_view anahtar) {
-  if (!kayit.is_object() || !kayit.contains(anahtar) || kayit.at(std::string(anahtar)).is_null()) {
-    throw KullaniciHatasi(dil::c("Kayıtta eksik alan: ") + std::string(anahtar));
-  }
-  return kayit_sayi(kayit, anahtar, 0.0);
+  const Json* d = kayit::deger(kayit, anahtar);
+  if (!d) throw KullaniciHatasi(dil::c("Kayıtta eksik alan: ") + std::string(anahtar));
+  return kayit::sayi_degeri(*d);
 }
 
 CevrimKonturu _kontur(const Proje& /*proje*/, const Profil& pr, const Baglama& b, const Islem& isl, const Takim* t,

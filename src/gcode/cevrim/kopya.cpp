@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "gcode/cevrim/cevrim.hpp"
-#include "toolpath/delik_dis/tek_oku.hpp"
 
 namespace redav {
 
@@ -16,7 +16,7 @@ bool _kopya_cevrimi(ProgramYazici& py, std::string_view kon, const Proje& proje,
   const bool ic = gerekli_tur(isl) == "ic_kaba";
   const CevrimKonturu nok = _kontur(proje, pr, b, isl, t, tel);
   if (nok.size() < 2) return false;
-  const double ap = std::max(0.05, tek_oku::sayi_dolu(tek, "ap", 1.0));
+  const double ap = std::max(0.05, kayit::sayi_dolu(tek, "ap", 1.0));
   std::vector<const Hareket*> kesme;
   for (const Hareket& h : y.hareketler) {
     if (h.g == 1) kesme.push_back(&h);
@@ -29,9 +29,9 @@ bool _kopya_cevrimi(ProgramYazici& py, std::string_view kon, const Proje& proje,
   for (const Hareket* h : kesme) r_min = std::min(r_min, h->r), r_max = std::max(r_max, h->r);
   const double i_r = std::max(0.0, ic ? x_max / 2.0 - r_min : r_max - x_min / 2.0);
   const double n_gercek = std::max(1.0, std::ceil(i_r / ap));
-  const double u_pay = tek_oku::sayi(tek, "pay_x", 0.4) * (ic ? -1.0 : 1.0);
-  const double w_pay = tek_oku::sayi(tek, "pay_z", 0.1);
-  const double f = tek_oku::sayi(tek, "f", 0.2);
+  const double u_pay = kayit::sayi(tek, "pay_x", 0.4) * (ic ? -1.0 : 1.0);
+  const double w_pay = kayit::sayi(tek, "pay_z", 0.1);
+  const double f = kayit::sayi(tek, "f", 0.2);
   const Hareket& ilk = y.hareketler.front();
   const double x_bas = 2.0 * ilk.r;
   const double u_bas = ilk.u - kay;

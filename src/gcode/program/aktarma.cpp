@@ -5,6 +5,7 @@
 
 #include "core/dil.hpp"
 #include "core/hata.hpp"
+#include "core/kayit_oku.hpp"
 #include "gcode/cevrim/cevrim.hpp"
 #include "gcode/program/yazicilar.hpp"
 
@@ -26,13 +27,13 @@ void yonlendir(Post& p) {
 }  // namespace
 
 void mil_baslat(Post& p, const Json& devir, std::string_view yon) {
-  if (devir.is_object() && json_dogru_mu(devir.value("sabit_kesme", Json(false)))) {
-    if (!devir.contains("vc") || devir["vc"].is_null()) {
+  if (kayit::ayarli(devir, "sabit_kesme")) {
+    if (!kayit::var_mi(devir, "vc")) {
       throw KullaniciHatasi(dil::c("Sabit kesme hızlı yolda kesme hızı (vc) yok."));
     }
-    p.devir(true, kayit_sayi(devir, "vc", 0.0), yon);
+    p.devir(true, kayit::sayi(devir, "vc", 0.0), yon);
   } else {
-    p.devir(false, kayit_sayi(devir, "s", 500.0), yon);
+    p.devir(false, kayit::sayi(devir, "s", 500.0), yon);
   }
 }
 
@@ -43,11 +44,11 @@ void _karsi_aktar(ProgramYazici& py, const Proje& proje, const Baglama& /*b*/, c
   const Baglama& b2 = karsi_baglama(proje);
   const double B = b2.cene_yuzu_z - kay + tz.karsi_b_sifir;
   const Json& devir = y.devir;
-  double n = kayit_sayi(devir, "s", 0.0);
+  double n = kayit::sayi(devir, "s", 0.0);
   if (n == 0.0) n = 500.0;
-  if (devir.is_object() && json_dogru_mu(devir.value("sabit_kesme", Json(false)))) {
-    const double mx = kayit_sayi(devir, "max", static_cast<double>(tz.max_devir));
-    const double vc = kayit_sayi(devir, "vc", 100.0);
+  if (kayit::ayarli(devir, "sabit_kesme")) {
+    const double mx = kayit::sayi(devir, "max", static_cast<double>(tz.max_devir));
+    const double vc = kayit::sayi(devir, "vc", 100.0);
     n = std::min(mx, 1000.0 * vc / (std::numbers::pi * std::max(1.0, proje.ham.cap)));
   }
   if (proje.aktarmada_yonlendir) yonlendir(p);

@@ -6,26 +6,13 @@
 #include "core/dil.hpp"
 #include "core/hata.hpp"
 #include "core/json.hpp"
+#include "core/kayit_oku.hpp"
 #include "gcode/cevrim/cevrim.hpp"
 #include "gcode/program/yazicilar.hpp"
 #include "model/islem/tablolar.hpp"
-#include "toolpath/delik_dis/tek_oku.hpp"
 
 namespace redav {
 namespace {
-
-bool dogru(const Json& kayit, std::string_view anahtar, bool varsayilan) {
-  if (!kayit.is_object()) return varsayilan;
-  auto it = kayit.find(anahtar);
-  return it == kayit.end() ? varsayilan : json_dogru_mu(*it);
-}
-
-std::string metin_deger(const Json& kayit, std::string_view anahtar, const std::string& varsayilan) {
-  if (!kayit.is_object()) return varsayilan;
-  auto it = kayit.find(anahtar);
-  if (it == kayit.end() || it->is_null()) return varsayilan;
-  return it->is_string() ? it->get<std::string>() : it->dump();
-}
 
 bool komut_mu(std::string_view tur) {
   return std::find(islem::KOMUT_TURLERI.begin(), islem::KOMUT_TURLERI.end(), tur) != islem::KOMUT_TURLERI.end();
@@ -45,7 +32,7 @@ std::string satir_sonlari_bosluk(std::string s) {
   return s;
 }
 
-bool dongu_istegi(bool cevrim, const Json& tek) { return cevrim || dogru(tek, "dongu", false); }
+bool dongu_istegi(bool cevrim, const Json& tek) { return cevrim || kayit::bayrak_eksikse(tek, "dongu", false); }
 
 }  // namespace
 
@@ -70,7 +57,9 @@ void _baglama_islemleri(ProgramYazici& py, std::string_view kon, const Proje& pr
 
   bool elle_punta = false;
   for (const Islem* isl : liste) {
-    if (komut_mu(isl->tur()) && metin_deger(isl->teknoloji(), "komut", "").starts_with("punta")) elle_punta = true;
+    if (komut_mu(isl->tur()) && kayit::metin_hali(isl->teknoloji(), "komut", "").starts_with("punta")) {
+      elle_punta = true;
+    }
   }
   const bool oto_punta = b.punta && !elle_punta && !p.alt_mil;
   if (oto_punta) {
@@ -111,10 +100,10 @@ void _baglama_islemleri(ProgramYazici& py, std::string_view kon, const Proje& pr
     const Takim* t = takim ? &*takim : nullptr;
     const bool ilk_islem = !py._son_takim_var;
     const bool ayni_takim = !ilk_islem && t && py._son_takim == t->no;
-    const bool donus = dogru(baglanti, "takim_degistirmeye_don", true);
+    const bool donus = kayit::bayrak_eksikse(baglanti, "takim_degistirmeye_don", true);
 
     p.aciklama_satiri(isl.ad());
-    const std::string not_ = metin_deger(diger, "aciklama", "");
+    const std::string not_ = kayit::metin_hali(diger, "aciklama", "");
     if (!not_.empty()) p.aciklama_satiri(not_);
     if (donus || !ayni_takim) p.guvenli_nokta();
     py._son_takim_var = true;
@@ -123,24 +112,24 @@ void _baglama_islemleri(ProgramYazici& py, std::string_view kon, const Proje& pr
     if (t && !(ayni_takim && !donus)) p.takim(static_cast<double>(t->no), static_cast<double>(t->ofset), t->ad);
 
     const Json& devir = y.devir;
-    if (dogru(devir, "canli", false)) {
+    if (kayit::bayrak_eksikse(devir, "canli", false)) {
       _freze_yaz(py, proje, b, isl, y, t, kay, cevrim);
-      if (dogru(diger, "m01", false)) p.opsiyonel_dur();
+      if (kayit::bayrak_eksikse(diger, "m01", false)) p.opsiyonel_dur();
       durum.toplam += y.sure;
       continue;
     }
 
     const std::string yon = t ? t->yon : "M03";
-    const bool sabit = dogru(devir, "sabit_kesme", false);
-    const bool f_dk = dogru(devir, "f_dk", false);
+    const bool sabit = kayit::bayrak_eksikse(devir, "sabit_kesme", false);
+    const bool f_dk = kayit::bayrak_eksikse(devir, "f_dk", false);
     if (sabit) {
-      const double mx = kayit_sayi(devir, "max", 0.0);
+      const double mx = kayit::sayi(devir, "max", 0.0);
       if (mx != 0.0 && mx < static_cast<double>(tz.max_devir)) p.devir_siniri(mx);
     }
     mil_baslat(p, devir, yon);
     if (f_dk) p._fk_yaz("dk");
     if (t && !t->mesaj.empty()) p.aciklama_satiri(satir_sonlari_bosluk(t->mesaj));
-    if (dogru(tek, "sogutma", true) && (!t || t->sogutma)) {
+    if (kayit::bayrak_eksikse(tek, "sogutma", true) && (!t || t->sogutma)) {
       if (t && !t->sogutma_m.empty())
         p.yaz(buyuk(t->sogutma_m));
       else
@@ -153,12 +142,12 @@ void _baglama_islemleri(ProgramYazici& py, std::string_view kon, const Proje& pr
     }
 
     const bool dongu = dongu_istegi(cevrim, tek);
-    const bool tel = telafi || dogru(tek, "kompanzasyon", false);
-    const bool ters_yon = metin_deger(tek, "yon", "") == "ters";
+    const bool tel = telafi || kayit::bayrak_eksikse(tek, "kompanzasyon", false);
+    const bool ters_yon = kayit::metin_hali(tek, "yon", "") == "ters";
     py._isl_simdi = &isl;
     py._t_simdi = takim;
 
-    const std::string yaklasma = metin_deger(baglanti, "yaklasma", "birlikte");
+    const std::string yaklasma = kayit::metin_hali(baglanti, "yaklasma", "birlikte");
     if (yaklasma != "birlikte") {
       const Hareket& h = y.hareketler.front();
       if (yaklasma == "x_once")
@@ -181,7 +170,7 @@ void _baglama_islemleri(ProgramYazici& py, std::string_view kon, const Proje& pr
                           " BAKAR) - YAN GIRINTI - ACIK HAREKET");
       } else if (ters_yon && (kaba || finis) && (dongu || tel)) {
         p.aciklama_satiri("TERS YON (SOL EL TAKIM) - ACIK HAREKET");
-      } else if (dongu && kaba && metin_deger(tek, "kaba_tipi", "") == "kopya") {
+      } else if (dongu && kaba && kayit::metin_hali(tek, "kaba_tipi", "") == "kopya") {
         yazildi = _kopya_cevrimi(py, kon, proje, pr, b, isl, y, t, kay, tel);
       } else if (dongu && kaba) {
         yazildi = _kaba_cevrimi(py, kon, proje, pr, b, isl, t, kay, tel);
@@ -204,14 +193,14 @@ void _baglama_islemleri(ProgramYazici& py, std::string_view kon, const Proje& pr
     if (!yazildi) _acik(py, y.hareketler, kay, &isl, t);
 
     if (karsi && !p.alt_mil && tur == "kesme" && durum.aktarildi) p.karsi_ayna_cek(tz.karsi_b_geri);
-    const std::string cekilme = metin_deger(baglanti, "cekilme", "birlikte");
+    const std::string cekilme = kayit::metin_hali(baglanti, "cekilme", "birlikte");
     if (cekilme == "x_once")
       p.hizli(tz.takim_degistirme_x, std::nullopt);
     else if (cekilme == "z_once")
       p.hizli(std::nullopt, tz.takim_degistirme_z);
     p.sogutma(false);
     if (f_dk) p._fk_yaz("dev");
-    if (dogru(diger, "m01", false)) p.opsiyonel_dur();
+    if (kayit::bayrak_eksikse(diger, "m01", false)) p.opsiyonel_dur();
     durum.toplam += y.sure;
   }
 

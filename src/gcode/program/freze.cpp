@@ -6,10 +6,10 @@
 
 #include "core/dil.hpp"
 #include "core/hata.hpp"
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "gcode/cevrim/cevrim.hpp"
 #include "gcode/program/yazicilar.hpp"
-#include "toolpath/delik_dis/tek_oku.hpp"
 
 namespace redav {
 namespace {
@@ -48,7 +48,7 @@ bool delik_cevrimleri(ProgramYazici& py, const std::vector<DelikGrubu>& gruplar,
       for (const CevrimKaydi* d : g.delikler) {
         const double k = kayit_gerekli(*d, "k");
         const double c = *c_cevir(kayit_gerekli(*d, "c"), cs);
-        kk.push_back(g.radyal ? Delik{k - kay, c, kayit_sayi(*d, "y", 0.0)} : Delik{k, c, 0.0});
+        kk.push_back(g.radyal ? Delik{k - kay, c, kayit::sayi(*d, "y", 0.0)} : Delik{k, c, 0.0});
       }
       const double ust = g.radyal ? g.ust : g.ust - kay;
       const double alt = g.radyal ? g.alt : g.alt - kay;
@@ -57,7 +57,7 @@ bool delik_cevrimleri(ProgramYazici& py, const std::vector<DelikGrubu>& gruplar,
         ok = p.kilavuz_cevrimi(g.radyal, kk, ust, alt, h_, n, guv);
       } else {
         const CevrimKaydi& ilk = *g.delikler.front();
-        ok = p.delme_cevrimi(g.radyal, kk, ust, alt, kayit_sayi(ilk, "q", 0.0), kayit_gerekli(ilk, "F"), guv);
+        ok = p.delme_cevrimi(g.radyal, kk, ust, alt, kayit::sayi(ilk, "q", 0.0), kayit_gerekli(ilk, "F"), guv);
       }
       if (!ok) {
         geri_al(py, once);
@@ -87,19 +87,19 @@ void _freze_yaz(ProgramYazici& py, const Proje& proje, const Baglama& b, const I
   const std::string tur = gerekli_tur(isl);
   const Json& tek = isl.teknoloji();
   const double cs = b.c_sifir;
-  const double guv = kayit_sayi(isl.baglanti(), "guvenli", GUVENLI);
-  const double n = kayit_sayi(y.devir, "s", 1000.0);
+  const double guv = kayit::sayi(isl.baglanti(), "guvenli", GUVENLI);
+  const double n = kayit::sayi(y.devir, "s", 1000.0);
   const bool kilavuz = tur.starts_with("kilavuz");
   const bool delik_turu = std::find(DELIK_TURLERI.begin(), DELIK_TURLERI.end(), tur) != DELIK_TURLERI.end();
 
   double h_ = 1.0;
   if (kilavuz) {
-    const double h_tek = tek_oku::sayi_dolu(tek, "hatve", 0.0);
+    const double h_tek = kayit::sayi_dolu(tek, "hatve", 0.0);
     h_ = h_tek != 0.0 ? h_tek : (t ? t->hatve : 1.0);
   }
 
   p.freze_basla(n);
-  if (tek_oku::bayrak(tek, "sogutma", true)) p.sogutma(true);
+  if (kayit::bayrak(tek, "sogutma", true)) p.sogutma(true);
 
   bool yazildi = false;
   if (kilavuz && !(h_ > 0.0)) {

@@ -6,9 +6,9 @@
 
 #include "core/dil.hpp"
 #include "core/hata.hpp"
+#include "core/kayit_oku.hpp"
 #include "gcode/cevrim/cevrim.hpp"
 #include "gcode/program/yazicilar.hpp"
-#include "toolpath/delik_dis/tek_oku.hpp"
 
 namespace redav {
 
@@ -67,7 +67,7 @@ void _sarili_yaz(ProgramYazici& py, const Islem& isl, const Yol& y, double kay, 
   Post& p = py.p;
   const auto& har = y.hareketler;
   if (har.empty()) return;
-  const double cap = tek_oku::sayi_dolu(isl.teknoloji(), "cap", 0.0);
+  const double cap = kayit::sayi_dolu(isl.teknoloji(), "cap", 0.0);
   double r_y = cap / 2.0;
   if (cap == 0.0) {
     r_y = 0.0;

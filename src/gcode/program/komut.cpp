@@ -1,6 +1,6 @@
 // Machine-command operations.
+#include "core/kayit_oku.hpp"
 #include "gcode/program/yazicilar.hpp"
-#include "toolpath/delik_dis/tek_oku.hpp"
 
 namespace redav {
 namespace {
@@ -11,13 +11,6 @@ std::string kirp(std::string_view s) {
   while (!s.empty() && bosluk(s.front())) s.remove_prefix(1);
   while (!s.empty() && bosluk(s.back())) s.remove_suffix(1);
   return std::string(s);
-}
-
-std::string metin_deger(const Json& kayit, std::string_view anahtar, const std::string& varsayilan) {
-  if (!kayit.is_object()) return varsayilan;
-  auto it = kayit.find(anahtar);
-  if (it == kayit.end() || it->is_null()) return varsayilan;
-  return it->is_string() ? it->get<std::string>() : it->dump();
 }
 
 // Free text, a typed backslash-n separating lines: one program line per
@@ -51,10 +44,10 @@ void cubuk_cek(Post& p, const Proje& proje, const Islem& isl, const Json& tek, d
     p.guvenli_nokta();
     p.takim(static_cast<double>(t->no), static_cast<double>(t->ofset), t->ad);
   }
-  const double z_tut = tek_oku::sayi_dolu(tek, "z", 0.0) - kay;
-  const double boy = tek_oku::sayi_dolu(tek, "boy", 0.0);
-  const double f = tek_oku::sayi_dolu(tek, "f_cek", 500.0);
-  const double sure = tek_oku::sayi_bos(tek, "sure", 1.0, 0.5);
+  const double z_tut = kayit::sayi_dolu(tek, "z", 0.0) - kay;
+  const double boy = kayit::sayi_dolu(tek, "boy", 0.0);
+  const double f = kayit::sayi_dolu(tek, "f_cek", 500.0);
+  const double sure = kayit::sayi_bos(tek, "sure", 1.0, 0.5);
   p.mil_dur();
   p.hizli(0.0, z_tut + 2.0);
   p._fk_yaz("dk");
@@ -74,17 +67,17 @@ void cubuk_cek(Post& p, const Proje& proje, const Islem& isl, const Json& tek, d
 void _komut_yaz(ProgramYazici& py, const Proje& proje, const Baglama& /*b*/, const Islem& isl, double kay) {
   Post& p = py.p;
   const Json& tek = isl.teknoloji();
-  const std::string k = metin_deger(tek, "komut", "punta_ileri");
+  const std::string k = kayit::metin_hali(tek, "komut", "punta_ileri");
   const std::string ad = isl.ad();
   p.aciklama_satiri(ad.empty() ? k : ad);
-  const std::string not_ = metin_deger(isl.diger(), "aciklama", "");
+  const std::string not_ = kayit::metin_hali(isl.diger(), "aciklama", "");
   if (!not_.empty()) p.aciklama_satiri(not_);
   const bool siemens = p.aile == "siemens";
 
   if (k == "bekle") {
-    p.bekle(tek_oku::sayi_bos(tek, "sure", 1.0, 0.0));
+    p.bekle(kayit::sayi_bos(tek, "sure", 1.0, 0.0));
   } else if (k == "mil_yonlendir") {
-    p.cihaz("mil_yonlendir", {{"c", p.s(tek_oku::sayi_dolu(tek, "aci", 0.0))}});
+    p.cihaz("mil_yonlendir", {{"c", p.s(kayit::sayi_dolu(tek, "aci", 0.0))}});
   } else if (k == "m01") {
     p.opsiyonel_dur();
   } else if (k == "m00") {
@@ -94,7 +87,7 @@ void _komut_yaz(ProgramYazici& py, const Proje& proje, const Baglama& /*b*/, con
   } else if (k == "referans") {
     p.yaz(siemens ? "G74 X1=0 Z1=0" : "G28 U0. W0.");
   } else if (k == "ozel") {
-    ozel_satirlar(p, metin_deger(tek, "satir", ""));
+    ozel_satirlar(p, kayit::metin_hali(tek, "satir", ""));
   } else if (k == "cubuk_cek") {
     cubuk_cek(p, proje, isl, tek, kay);
   } else if (!p.cihaz(k)) {
@@ -102,8 +95,7 @@ void _komut_yaz(ProgramYazici& py, const Proje& proje, const Baglama& /*b*/, con
   }
 
   const Json& diger = isl.diger();
-  auto m01 = diger.find("m01");
-  if (m01 != diger.end() && json_dogru_mu(*m01) && k != "m01") p.opsiyonel_dur();
+  if (kayit::ayarli(diger, "m01") && k != "m01") p.opsiyonel_dur();
 }
 
 }  // namespace redav

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/dil.hpp"
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "model/alan_oku.hpp"
 
@@ -52,18 +53,17 @@ DelmeDerinligi delme_derinligi(const Proje& proje, const IslemProfili& pr, const
         b = &x;
         break;
       }
-  const std::string mod = alan::metin(tek, "derinlik_modu", "deger");
+  const std::string mod = json_metin(tek, "derinlik_modu", "deger");
   DelmeDerinligi r;
 
   const Json& geo = isl.geometri();
-  auto sec = geo.find("parcalar");
-  if (mod == "geometri" && sec != geo.end() && json_dogru_mu(*sec)) {
+  if (mod == "geometri" && kayit::ayarli(geo, "parcalar")) {
     r.derinlik = _delik_derinligi(pr, geo, b);
     if (!r.derinlik) r.uyari = dil::c("Seçili delik profilde artık yok; delme geometrisini yeniden seçin.");
     return r;
   }
-  auto dip = tek.find("dip_z");
-  if (mod == "nokta" && dip != tek.end() && !dip->is_null()) {
+  const Json* dip = kayit::deger(tek, "dip_z");
+  if (mod == "nokta" && dip) {
     std::optional<double> z = json_gercek(*dip);
     if (!z || dip->is_boolean()) {
       r.uyari = dil::c("Seçilen dip noktası bir sayı değil.");
@@ -72,11 +72,11 @@ DelmeDerinligi delme_derinligi(const Proje& proje, const IslemProfili& pr, const
     r.derinlik = yuvarla(-setup_u(pr, b, *z), 3) + 0.0;
     return r;
   }
-  auto d = tek.find("derinlik");
-  if (d == tek.end() || !json_dogru_mu(*d)) {
+  if (!kayit::ayarli(tek, "derinlik")) {
     r.derinlik = 0.0;
     return r;
   }
+  const Json* d = kayit::deger(tek, "derinlik");
   std::optional<double> v = d->is_boolean() ? std::nullopt : json_gercek(*d);
   if (!v)
     r.uyari = dil::c("Delme derinliği bir sayı değil.");

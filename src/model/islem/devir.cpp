@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "model/islem/tablolar.hpp"
 #include "model/takim/tablolar.hpp"
@@ -15,18 +16,6 @@ namespace {
 bool mod_gecerli(const Json& tek) {
   auto it = tek.find("devir_mod");
   return it != tek.end() && it->is_string() && (*it == "degisken" || *it == "sabit");
-}
-
-bool dogru_mu(const Json& tek, const char* anahtar) {
-  auto it = tek.find(anahtar);
-  return it != tek.end() && json_dogru_mu(*it);
-}
-
-// A distance as a real: numbers and numeric text; nothing for the rest.
-std::optional<double> mesafe(const Json& d, const char* anahtar) {
-  auto it = d.find(anahtar);
-  if (it == d.end() || it->is_null()) return std::nullopt;
-  return json_gercek(*it);
 }
 
 double sinirla(double v) { return std::min(std::max(v, 0.2), 50.0); }
@@ -42,7 +31,7 @@ std::string devir_modu(Json& tek, std::string_view tur) {
   if (mod_gecerli(tek)) return tek["devir_mod"].get<std::string>();
   std::string mod = "degisken";
   auto sk = tek.find("sabit_kesme");
-  if (dogru_mu(tek, "devir_elle"))
+  if (kayit::ayarli(tek, "devir_elle"))
     mod = "sabit";
   else if (g96_olur(tur) && sk != tek.end() && sk->is_boolean() && !sk->get<bool>())
     mod = "sabit";
@@ -53,16 +42,16 @@ std::string devir_modu(Json& tek, std::string_view tur) {
 bool _elle_devir(const Json& tek) {
   if (!tek.is_object()) return false;
   double devir = 0.0;
-  if (auto d = mesafe(tek, "devir")) devir = *d;
+  if (auto d = kayit::sayi_okunursa(tek, "devir")) devir = *d;
   const bool var = tam_kes(devir) > 0;
   if (mod_gecerli(tek)) return tek["devir_mod"] == "sabit" && var;
-  return dogru_mu(tek, "devir_elle") && var;
+  return kayit::ayarli(tek, "devir_elle") && var;
 }
 
 std::pair<double, double> guvenli_xz(const Islem& isl) {
   const Json& b = isl.baglanti();
-  const double x = sinirla(mesafe(b, "guvenli").value_or(GUVENLI));
-  const double z = sinirla(mesafe(b, "guvenli_z").value_or(x));
+  const double x = sinirla(kayit::sayi_okunursa(b, "guvenli").value_or(GUVENLI));
+  const double z = sinirla(kayit::sayi_okunursa(b, "guvenli_z").value_or(x));
   return {x, z};
 }
 

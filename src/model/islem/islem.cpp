@@ -39,8 +39,8 @@ Islem Islem::kalici_kopya() const {
 }
 
 std::int64_t Islem::id() const { return alan::tam(kayit, "id", 0); }
-std::string Islem::tur() const { return alan::metin(kayit, "tur", ""); }
-std::string Islem::ad() const { return alan::metin(kayit, "ad", ""); }
+std::string Islem::tur() const { return json_metin(kayit, "tur", ""); }
+std::string Islem::ad() const { return json_metin(kayit, "ad", ""); }
 std::int64_t Islem::baglama() const { return alan::tam(kayit, "baglama", 1); }
 bool Islem::kapali() const { return alan::mantiksal(kayit, "kapali", false); }
 std::int64_t Islem::takim_no() const { return alan::tam(kayit, "takim_no", 0); }

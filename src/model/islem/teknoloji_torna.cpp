@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "model/islem/derinlik.hpp"
 #include "model/islem/devir.hpp"
@@ -96,8 +97,7 @@ Json torna_teknolojisi(const Proje& proje, const IslemProfili& pr, std::string_v
     t["punta_cap"] = punta_cap;
     t["x_ofset"] = 0.0;
     matkap_teknolojisi(t, takim ? &*takim : nullptr);
-    auto sec = geometri.find("parcalar");
-    t["derinlik_modu"] = sec != geometri.end() && json_dogru_mu(*sec) ? "geometri" : "deger";
+    t["derinlik_modu"] = kayit::ayarli(geometri, "parcalar") ? "geometri" : "deger";
   } else if (tur == "dis_kanal" || tur == "ic_kanal") {
     t["pay_x"] = 0.1;
     t["pay_z"] = 0.05;

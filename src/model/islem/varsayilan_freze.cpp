@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/dil.hpp"
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "model/alan_oku.hpp"
 #include "model/islem/takim_secimi.hpp"
@@ -134,10 +135,9 @@ Secim takim_sec(const std::vector<Takim>& l, std::string_view tur, const std::st
         yedek("Deliğe sığan eksenel parmak freze yok; seçilen takım:");
     }
   } else if (tur == "duz_yuzey" && oz) {
-    auto kama = oz->find("kama");
     auto y0 = sayi(*oz, "y0");
     auto y1 = sayi(*oz, "y1");
-    if (kama != oz->end() && json_dogru_mu(*kama) && y0 && y1) {
+    if (kayit::ayarli(*oz, "kama") && y0 && y1) {
       const double sinir = *y1 - *y0 + 0.000001;
       const Takim* en = en_buyuk_cap(l, [&](const Takim& c) { return c.cap <= sinir; });
       if (en)

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/dil.hpp"
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "model/islem/derinlik.hpp"
 #include "model/islem/tablolar.hpp"
@@ -72,8 +73,7 @@ const Json* modelli_dis(const IslemProfili& pr, std::string_view tur, std::vecto
     if (!p.dis_modeli || (p.taraf == "IC") != ic) continue;
     const double zk = std::min(p.a.z, p.b.z);
     for (const Json& d : pr.disler) {
-      auto dic = d.find("ic");
-      const bool d_ic = dic != d.end() && json_dogru_mu(*dic);
+      const bool d_ic = kayit::ayarli(d, "ic");
       const double z0 = json_sayi(d, "z0", NAN);
       if (d_ic == ic && std::fabs(z0 - zk) < 0.01) {
         secim = {static_cast<std::int64_t>(i)};

@@ -5,6 +5,7 @@
 
 #include "core/dil.hpp"
 #include "core/hata.hpp"
+#include "core/kayit_oku.hpp"
 #include "model/islem/tablolar.hpp"
 #include "model/islem/takim_secimi.hpp"
 
@@ -36,8 +37,7 @@ Islem kopya_islem(const Proje& proje, const Islem& isl) {
 Islem& eksikleri_doldur(Islem& isl) {
   Json& tek = isl.ic_kayit("teknoloji");
   for (const auto& [anahtar, deger] : ek_varsayilan(isl.tur()).items()) {
-    auto it = tek.find(anahtar);
-    if (it == tek.end() || it->is_null()) tek[anahtar] = deger;
+    if (!kayit::var_mi(tek, anahtar)) tek[anahtar] = deger;
   }
   return isl;
 }

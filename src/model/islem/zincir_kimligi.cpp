@@ -2,6 +2,7 @@
 
 #include "core/dil.hpp"
 #include "core/hata.hpp"
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "model/islem/tablolar.hpp"
 
@@ -26,11 +27,6 @@ Json karsilastirilir(const Json& v) {
   return v;
 }
 
-bool ayarli(const Json& d, const char* anahtar) {
-  auto it = d.find(anahtar);
-  return it != d.end() && json_dogru_mu(*it);
-}
-
 Json saklanan(const Json& d, const char* anahtar, const Json& varsayilan) {
   auto it = d.find(anahtar);
   return it == d.end() ? varsayilan : karsilastirilir(*it);
@@ -38,7 +34,7 @@ Json saklanan(const Json& d, const char* anahtar, const Json& varsayilan) {
 
 // A length field: the stored value when set, else 0, rounded to 4 decimals.
 double uzunluk(const Json& g, const char* anahtar) {
-  if (!ayarli(g, anahtar)) return 0.0;
+  if (!kayit::ayarli(g, anahtar)) return 0.0;
   std::optional<double> v = json_gercek(g[anahtar]);
   if (!v) okunamadi(std::string("\"") + anahtar + "\" bir sayı değil.");
   return yuvarla(*v, 4) + 0.0;
@@ -46,7 +42,7 @@ double uzunluk(const Json& g, const char* anahtar) {
 
 // A list field: empty when not set, else a list.
 Json liste(const Json& g, const char* anahtar) {
-  if (!ayarli(g, anahtar)) return Json::array();
+  if (!kayit::ayarli(g, anahtar)) return Json::array();
   const Json& v = g[anahtar];
   if (!v.is_array()) okunamadi(std::string("\"") + anahtar + "\" bir liste değil.");
   return v;
@@ -68,7 +64,7 @@ ZincirKimligi geometri_anahtari(const Islem& isl) {
     son_ek.push_back(karsilastirilir(n));
   }
   Json seviye = Json::array();
-  if (ayarli(tk, "seviye"))
+  if (kayit::ayarli(tk, "seviye"))
     for (std::string_view k : SEVIYE_ALANLARI) seviye.push_back(saklanan(tk, std::string(k).c_str(), nullptr));
 
   ZincirKimligi z;
@@ -79,7 +75,7 @@ ZincirKimligi geometri_anahtari(const Islem& isl) {
   a.push_back(saklanan(g, "bosluk", "buyuk"));
   a.push_back(uzunluk(g, "uzatma_bas"));
   a.push_back(uzunluk(g, "uzatma_son"));
-  a.push_back(ayarli(g, "ters"));
+  a.push_back(kayit::ayarli(g, "ters"));
   a.push_back(std::move(son_ek));
   a.push_back(saklanan(g, "uzatma_yon", "teget"));
   a.push_back(uzunluk(g, "kirp_bas"));
@@ -126,8 +122,7 @@ Islem& kabadan_geometri(Islem& isl, const Islem& kaba) {
   };
   for (std::string_view k : SEVIYE_ALANLARI) al(k);
   al("yon");
-  auto cep_atla = tk.find("cep_atla");
-  tek["cep_atla"] = cep_atla == tk.end() ? true : json_dogru_mu(*cep_atla);
+  tek["cep_atla"] = kayit::bayrak_eksikse(tk, "cep_atla", true);
   auto cep_aci = tk.find("cep_aci");
   tek["cep_aci"] = cep_aci == tk.end() ? Json("duz") : *cep_aci;
   return isl;

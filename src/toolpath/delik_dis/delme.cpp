@@ -6,29 +6,14 @@
 #include <optional>
 
 #include "core/dil.hpp"
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
-#include "core/sayi_oku.hpp"
-#include "toolpath/delik_dis/tek_oku.hpp"
+#include "toolpath/delik_dis/sinirlar.hpp"
 
 namespace redav {
 namespace {
 
 Hareket eksende(int g, double u, double x, double f, const char* tur) { return Hareket(g, u, x, u, x, f, tur); }
-
-// The start depth "bas_z": absent, null and the empty text give nothing, and
-// so does anything that is not a number.
-std::optional<double> bas_z_oku(const Json& tek) {
-  if (!tek.is_object()) return std::nullopt;
-  auto it = tek.find("bas_z");
-  if (it == tek.end() || it->is_null()) return std::nullopt;
-  if (it->is_number()) {
-    double v = it->get<double>();
-    if (std::isfinite(v)) return v;
-    return std::nullopt;
-  }
-  if (it->is_string()) return sayi_oku(it->get_ref<const std::string&>(), Virgul::Red);
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -48,26 +33,27 @@ YolSonucu delme(const Stok& s, const Stok& /*hedef*/, const Takim& t, const Json
   const double u_ham = s.u_sinir().second;
   const double u_bas = u_ham + gm.guvenli_z;
 
-  const double u_alin = tek_oku::sayi(tek, "u_alin", 0.0);
+  const double u_alin = kayit::sayi(tek, "u_alin", 0.0);
   double derin = 0.0;
   double u_uc = 0.0;
   if (punta) {
-    derin = tek_oku::sayi_dolu(tek, "derinlik", 0.0);
-    if (derin == 0.0) derin = (tek_oku::sayi(tek, "punta_cap", t.cap) / 2.0) / tan_yari;
+    derin = kayit::sayi_dolu(tek, "derinlik", 0.0);
+    if (derin == 0.0) derin = (kayit::sayi(tek, "punta_cap", t.cap) / 2.0) / tan_yari;
     u_uc = u_alin - derin;
   } else {
-    derin = tek_oku::gerekli(tek, "derinlik");
-    u_uc = tek_oku::bayrak(tek, "uc_haric", true) ? u_alin - derin - t_uc : u_alin - derin;
+    derin = kayit::gerekli(tek, "derinlik");
+    u_uc = kayit::bayrak(tek, "uc_haric", true) ? u_alin - derin - t_uc : u_alin - derin;
   }
-  const double f = tek_oku::gerekli(tek, "f");
-  const double gaga = tek_oku::sayi_dolu(tek, "gaga", 0.0);
-  const bool kirma = tek_oku::metin(tek, "gaga_tipi", "tam") == "kirma";
-  const double geri = std::max(0.05, tek_oku::sayi_dolu(tek, "gaga_geri", 0.5));
-  const double x = punta ? 0.0 : std::max(0.0, tek_oku::sayi_dolu(tek, "x_ofset", 0.0));
-  const double bekleme = tek_oku::sayi_dolu(tek, "bekleme", 0.0);
+  const double f = kayit::gerekli(tek, "f");
+  const double gaga = kayit::sayi_dolu(tek, "gaga", 0.0);
+  const bool kirma = json_metin(tek, "gaga_tipi", "tam") == "kirma";
+  const double geri = std::max(0.05, kayit::sayi_dolu(tek, "gaga_geri", 0.5));
+  const double x = punta ? 0.0 : std::max(0.0, kayit::sayi_dolu(tek, "x_ofset", 0.0));
+  const double bekleme = kayit::sayi_dolu(tek, "bekleme", 0.0);
 
   double u = u_ham;
-  std::optional<double> bas_z = punta ? std::nullopt : bas_z_oku(tek);
+  // The start depth is ignored unless it is a plain number (no decimal comma).
+  std::optional<double> bas_z = punta ? std::nullopt : kayit::sayi_noktali(tek, "bas_z");
   if (bas_z && !(u_uc < *bas_z && *bas_z < u_ham)) bas_z.reset();
   if (bas_z) u = *bas_z;
 
@@ -109,23 +95,23 @@ YolSonucu delme(const Stok& s, const Stok& /*hedef*/, const Takim& t, const Json
 
 YolSonucu kilavuz(const Stok& s, const Takim& t, const Json& tek, const GuvenliMesafeler& gm) {
   YolSonucu sonuc;
-  double p = tek_oku::sayi_dolu(tek, "hatve", 0.0);
+  double p = kayit::sayi_dolu(tek, "hatve", 0.0);
   if (p == 0.0) p = t.hatve;
   if (p == 0.0) p = 1.0;
-  const double u_alin = tek_oku::sayi(tek, "u_alin", 0.0);
+  const double u_alin = kayit::sayi(tek, "u_alin", 0.0);
   // Start in front of whichever face stands further out: the finished one or
   // the one of the material still left.
   double yuz = u_alin;
   auto [sol, sag] = s.u_sinir();
   if (sag > sol) yuz = std::max(yuz, sag);
   const double u_bas = yuz + std::max(gm.guvenli_z, 3.0 * p);
-  const double u_dip = u_alin - tek_oku::sayi(tek, "derinlik", 10.0);
+  const double u_dip = u_alin - kayit::sayi(tek, "derinlik", 10.0);
 
   sonuc.hareketler.push_back(eksende(0, u_bas, 0.0, 0.0, "kilavuz"));
   sonuc.hareketler.push_back(eksende(1, u_dip, 0.0, p, "kilavuz"));
   sonuc.hareketler.push_back(eksende(1, u_bas, 0.0, p, "kilavuz"));
 
-  if (tek_oku::sayi(tek, "derinlik", 0.0) > t.max_derinlik + 1e-06) {
+  if (kayit::sayi(tek, "derinlik", 0.0) > t.max_derinlik + 1e-06) {
     sonuc.uyarilar.push_back(dil::c("Kılavuz derinliği takım boyundan (") + fmt_g(t.max_derinlik) +
                              dil::c(") fazla."));
   }

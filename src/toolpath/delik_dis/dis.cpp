@@ -6,14 +6,15 @@
 #include <string>
 
 #include "core/dil.hpp"
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
-#include "toolpath/delik_dis/tek_oku.hpp"
+#include "toolpath/delik_dis/sinirlar.hpp"
 
 namespace redav {
 
 std::int64_t dis_paso_sayisi(double h_dis, const Json& tek) {
-  const double ilk = tek_oku::sayi_dolu(tek, "ilk_paso", 0.0);
-  const std::int64_t n = tek_oku::tam_dolu(tek, "paso", 0);
+  const double ilk = kayit::sayi_dolu(tek, "ilk_paso", 0.0);
+  const std::int64_t n = kayit::tam_dolu(tek, "paso", 0);
   if (n > 0) return n;
   if (ilk > 1e-06) {
     double oran = h_dis / ilk;
@@ -23,7 +24,7 @@ std::int64_t dis_paso_sayisi(double h_dis, const Json& tek) {
 }
 
 std::vector<double> dis_derinlikleri(double h_dis, const Json& tek) {
-  const double en_k = tek_oku::sayi_dolu(tek, "en_kucuk", 0.0);
+  const double en_k = kayit::sayi_dolu(tek, "en_kucuk", 0.0);
   const std::int64_t n = std::min<std::int64_t>(dis_paso_sayisi(h_dis, tek), static_cast<std::int64_t>(kEnCokDisPaso));
   std::vector<double> ham;
   ham.reserve(static_cast<std::size_t>(n));
@@ -54,9 +55,9 @@ YolSonucu dis_cek(const Stok& s, const Stok& /*hedef*/, const Zincir& zin, const
   };
   if (zin.empty()) return reddet(dil::c("Diş çekilecek çap seçilmedi."));
 
-  const double P = tek_oku::gerekli(tek, "hatve");
+  const double P = kayit::gerekli(tek, "hatve");
   if (!(P > 0.0)) return reddet(dil::c("Diş hatvesi (") + fmt_g(P) + dil::c(" mm) sıfırdan büyük olmalı."));
-  const std::int64_t agiz = std::max<std::int64_t>(1, tek_oku::tam_dolu(tek, "agiz", 1));
+  const std::int64_t agiz = std::max<std::int64_t>(1, kayit::tam_dolu(tek, "agiz", 1));
   const double L = P * static_cast<double>(agiz);
 
   double u_a = zin.front().z, u_b = zin.front().z, R = zin.front().r;
@@ -65,8 +66,8 @@ YolSonucu dis_cek(const Stok& s, const Stok& /*hedef*/, const Zincir& zin, const
     u_b = std::max(u_b, p.z);
     R = ic ? std::min(R, p.r) : std::max(R, p.r);
   }
-  const double konik = tek_oku::sayi_dolu(tek, "konik", 0.0);
-  const double cikis = tek_oku::sayi(tek, "cikis_payi", 0.0);
+  const double konik = kayit::sayi_dolu(tek, "konik", 0.0);
+  const double cikis = kayit::sayi(tek, "cikis_payi", 0.0);
   const double boy = u_b - u_a;
   if (cikis > boy + 1e-09) {
     return reddet(dil::c("Diş boyu (") + fmt_g(boy) + dil::c(" mm) çıkış payından (") + fmt_g(cikis) +
@@ -75,7 +76,7 @@ YolSonucu dis_cek(const Stok& s, const Stok& /*hedef*/, const Zincir& zin, const
   if (std::abs(konik) > 1e-09 && boy < 1e-09) {
     return reddet(dil::c("Konik diş için seçilen çapın eksenel boyu sıfırdan büyük olmalı."));
   }
-  const double giris_acisi = tek_oku::sayi_dolu(tek, "giris_acisi", 0.0);
+  const double giris_acisi = kayit::sayi_dolu(tek, "giris_acisi", 0.0);
   if (giris_acisi >= 90.0) {
     return reddet(dil::c("Diş giriş açısı (") + fmt_g(giris_acisi) + dil::c("°) 90°'den küçük olmalı."));
   }
@@ -84,15 +85,15 @@ YolSonucu dis_cek(const Stok& s, const Stok& /*hedef*/, const Zincir& zin, const
   const double r_sol = std::abs(konik) > 1e-09 ? R + konik / 2.0 : R;
   const double egim = (r_sol - r_sag) / std::max(u_b - u_a, 1e-09);
   auto r_at = [&](double u) { return r_sag + (u_b - u) * egim; };
-  const double h_dis = tek_oku::sayi_dolu(tek, "derinlik", ic ? 0.5413 * P : 0.6134 * P);
-  const double giris = tek_oku::sayi(tek, "giris", 2.0 * P);
+  const double h_dis = kayit::sayi_dolu(tek, "derinlik", ic ? 0.5413 * P : 0.6134 * P);
+  const double giris = kayit::sayi(tek, "giris", 2.0 * P);
   const double u_bas = u_b + giris;
   const double u_son = u_a + cikis;
   const double u_dis = s.u_sinir().second + gm.guvenli_z;
   const double r_guv = ic ? std::min(r_at(u_bas), r_at(u_son)) - h_dis - 1.0
                           : std::max(r_at(u_bas), r_at(u_son)) + 1.0;
 
-  const std::int64_t bos_paso = std::max<std::int64_t>(0, tek_oku::tam(tek, "bos_paso", 1));
+  const std::int64_t bos_paso = std::max<std::int64_t>(0, kayit::tam(tek, "bos_paso", 1));
   const double paso_toplam = static_cast<double>(agiz) *
       (static_cast<double>(dis_paso_sayisi(h_dis, tek)) + static_cast<double>(bos_paso));
   if (paso_toplam > kEnCokDisPaso) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/dil.hpp"
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "toolpath/finis/giris_cikis.hpp"
 #include "toolpath/finis/kalan.hpp"
@@ -34,15 +35,15 @@ YolSonucu finis(const Stok& s, const Stok& /*hedef*/, const Zincir& zin, const T
   const double rn = *rn_;
   Yazici Y(rn, ic);
 
-  const double a = tek_ayarli(tek, "yari_finis") ? tek_sayi(tek, "yari_pay").value_or(0.0) : 0.0;
-  const double f = tek_zorunlu(tek, "f");
+  const double a = kayit::ayarli(tek, "yari_finis") ? kayit::sayi_dolu(tek, "yari_pay").value_or(0.0) : 0.0;
+  const double f = kayit::gerekli(tek, "f");
 
   const Zincir z = _dp(zin, 0.0005);
   std::vector<Paso> pasolar;
-  if (a > 1e-6) pasolar.push_back({_ofset(z, rn + a, !ic), tek_sayi(tek, "f_yari").value_or(f)});
+  if (a > 1e-6) pasolar.push_back({_ofset(z, rn + a, !ic), kayit::sayi_dolu(tek, "f_yari").value_or(f)});
   pasolar.push_back({_ofset(z, rn, !ic), f});
 
-  if (tek_ayarli(tek, "sadece_kalan")) {
+  if (kayit::ayarli(tek, "sadece_kalan")) {
     std::vector<Paso> bolumler;
     for (const Paso& p : pasolar) {
       // Long segments are looked at every rn: material under the middle of
@@ -81,10 +82,10 @@ YolSonucu finis(const Stok& s, const Stok& /*hedef*/, const Zincir& zin, const T
 
 Json finis_teknolojisi(const Json& tek) {
   Json tf = tek.is_object() ? tek : Json::object();
-  if (auto ff = tek_sayi(tek, "f_finis")) {
+  if (auto ff = kayit::sayi_dolu(tek, "f_finis")) {
     tf["f"] = *ff;
   } else {
-    tf["f"] = yuvarla(tek_sayi(tek, "f").value_or(0.2) / 2.0, 3);
+    tf["f"] = yuvarla(kayit::sayi_dolu(tek, "f").value_or(0.2) / 2.0, 3);
   }
   return tf;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/kayit_oku.hpp"
 #include "toolpath/tornalama/teknoloji.hpp"
 
 namespace redav {
@@ -18,9 +19,9 @@ std::optional<Nokta2> birim(Nokta2 a, Nokta2 b) {
 
 // The kind and size of one end, or nothing when that end gets no lead.
 std::optional<std::pair<bool, double>> uc_tipi(const Json& tek, const char* tip_k, const char* uz_k) {
-  const std::string tip = tek_metin(tek, tip_k);
+  const std::string tip = json_metin(tek, tip_k);
   if (tip != "yay" && tip != "dogru") return std::nullopt;
-  const double L = tek_sayi(tek, uz_k).value_or(0.0);
+  const double L = kayit::sayi_dolu(tek, uz_k).value_or(0.0);
   if (!(L > 1e-6)) return std::nullopt;
   return std::pair{tip == "yay", L};
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/dil.hpp"
+#include "core/kayit_oku.hpp"
 #include "toolpath/finis/finis.hpp"
 #include "toolpath/finis/kalan.hpp"
 #include "toolpath/finis/talas.hpp"
@@ -63,8 +64,8 @@ YolSonucu kaba_kopya(const Stok& s, const Stok& hedef, const Zincir& zin, const 
   if (!zincir_sonlu(zin)) return ret(zincir_uyarisi());
   const double rn = *rn_;
 
-  const double ap = std::max(0.05, tek_sayi(tek, "ap").value_or(1.0));
-  const double pay = std::max(tek_sayi(tek, "pay_x").value_or(0.0) / 2.0, tek_sayi(tek, "pay_z").value_or(0.0));
+  const double ap = std::max(0.05, kayit::sayi_dolu(tek, "ap").value_or(1.0));
+  const double pay = std::max(kayit::sayi_dolu(tek, "pay_x").value_or(0.0) / 2.0, kayit::sayi_dolu(tek, "pay_z").value_or(0.0));
   const Zincir z = _dp(zin, 0.0005);
   const auto [lo, hi] = std::ranges::minmax(z, {}, &Nokta2::z);
   const double u_lo = lo.z, u_hi = hi.z;
@@ -113,7 +114,7 @@ YolSonucu kaba_kopya(const Stok& s, const Stok& hedef, const Zincir& zin, const 
     const double d = rn + pay + k * ap;
     const Poligon2 yol = _siklastir(_ofset(z, d, !ic), rn);
     for (const Poligon2& b : _kalan_bolumler(&s, yol, rn, ic, 0.05)) {
-      if (!f) f = tek_zorunlu(tek, "f");
+      if (!f) f = kayit::gerekli(tek, "f");
       if (ic) {
         _profil_gec(Y, _dp(b, 0.002), R_ic, *f, gm, false, u_disari, &s);
       } else {
@@ -123,7 +124,7 @@ YolSonucu kaba_kopya(const Stok& s, const Stok& hedef, const Zincir& zin, const 
   }
 
   YolSonucu sonuc{std::move(Y.h), {}};
-  if (tek_metin(tek, "calisma") == "kaba+finis") {
+  if (json_metin(tek, "calisma") == "kaba+finis") {
     // The finishing pass is planned on the stock as the roughing leaves it.
     Stok kalan = s.kopya();
     _kalem_talasi(kalan, sonuc.hareketler, rn);

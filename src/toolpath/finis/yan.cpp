@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/dil.hpp"
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "toolpath/finis/finis.hpp"
 #include "toolpath/finis/uc_acisi.hpp"
@@ -66,8 +67,8 @@ YolSonucu yan_yol(const Stok& s_, const Stok& /*hedef*/, const Zincir& zin_, con
 
   Json tek_s = tek.is_object() ? tek : Json::object();
   tek_s["kesme_yonu"] = "boyuna";
-  tek_s["pay_x"] = 2.0 * tek_sayi(tek, "pay_z").value_or(0.0);
-  tek_s["pay_z"] = tek_sayi(tek, "pay_x").value_or(0.0) / 2.0;
+  tek_s["pay_x"] = 2.0 * kayit::sayi_dolu(tek, "pay_z").value_or(0.0);
+  tek_s["pay_z"] = kayit::sayi_dolu(tek, "pay_x").value_or(0.0) / 2.0;
 
   YolSonucu w = kaba_mi ? kaba(S, H, zs, t, tek_s, gm, false, true) : finis(S, H, zs, t, tek_s, gm);
   uy.insert(uy.end(), w.uyarilar.begin(), w.uyarilar.end());

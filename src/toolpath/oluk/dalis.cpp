@@ -5,8 +5,9 @@
 #include <optional>
 
 #include "core/dil.hpp"
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
-#include "toolpath/delik_dis/tek_oku.hpp"
+#include "toolpath/delik_dis/sinirlar.hpp"
 
 namespace redav {
 
@@ -96,9 +97,9 @@ KanalBolgesi kanal_bolgesi(const Zincir& zin, const Stok& hedef, double w, bool 
 
 void _dal(std::vector<Hareket>& h, double uk, double r_ust, double r_hedef, const Json& tek, const std::string& tur,
           bool ic, const GuvenliMesafeler& gm) {
-  const double f = tek_oku::gerekli(tek, "f");
-  const double gaga = tek_oku::sayi_dolu(tek, "gaga", 0.0);
-  const double gaga_geri = tek_oku::sayi_dolu(tek, "gaga_geri", 0.5);
+  const double f = kayit::gerekli(tek, "f");
+  const double gaga = kayit::sayi_dolu(tek, "gaga", 0.0);
+  const double gaga_geri = kayit::sayi_dolu(tek, "gaga_geri", 0.5);
   const double yon = ic ? 1.0 : -1.0;
   if (gaga > 1e-6) {
     double r = ic ? r_ust + 0.5 : r_ust - gm.guvenli;

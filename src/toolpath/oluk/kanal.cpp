@@ -9,8 +9,9 @@
 #include <utility>
 
 #include "core/dil.hpp"
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
-#include "toolpath/delik_dis/tek_oku.hpp"
+#include "toolpath/delik_dis/sinirlar.hpp"
 #include "toolpath/oluk/dalis.hpp"
 #include "toolpath/oluk/zarf.hpp"
 
@@ -85,8 +86,8 @@ YolSonucu kanal(const Stok& s, const Stok& hedef, const Zincir& zin, const Takim
     return sonuc;
   }
 
-  const auto oge = std::clamp<std::int64_t>(tek_oku::tam_dolu(tek, "_oge_sayisi", 0), -1, 1000000);
-  KanalBolgesi kb = kanal_bolgesi(zin, hedef, w, ic, static_cast<int>(oge), tek_oku::metin(tek, "hizalama", "oto"));
+  const auto oge = std::clamp<std::int64_t>(kayit::tam_dolu(tek, "_oge_sayisi", 0), -1, 1000000);
+  KanalBolgesi kb = kanal_bolgesi(zin, hedef, w, ic, static_cast<int>(oge), json_metin(tek, "hizalama", "oto"));
   uy = std::move(kb.uyarilar);
   const double u_a = kb.u_a;
   const double u_b = kb.u_b;
@@ -98,7 +99,7 @@ YolSonucu kanal(const Stok& s, const Stok& hedef, const Zincir& zin, const Takim
     return sonuc;
   }
 
-  const double pay = tek_oku::sayi(tek, "pay_x", 0.0) / 2.0;
+  const double pay = kayit::sayi(tek, "pay_x", 0.0) / 2.0;
   double r_sinir = zin.front().r;
   double u_zmin = zin.front().z;
   double u_zmax = zin.front().z;
@@ -135,13 +136,13 @@ YolSonucu kanal(const Stok& s, const Stok& hedef, const Zincir& zin, const Takim
     r_ust = s.r_max(bolge) + gm.guvenli;
   }
   const std::string tur = ic ? "kanal_ic" : "kanal_dis";
-  const double adim = tek_oku::sayi(tek, "adim", 0.8 * w);
+  const double adim = kayit::sayi(tek, "adim", 0.8 * w);
   if (!(adim > 0)) {
     uy.push_back(dil::c("Kanal dalış adımı (") + fmt_g(adim) + dil::c(") sıfırdan büyük olmalı."));
     return sonuc;
   }
-  const bool finis = tek_oku::bayrak(tek, "finis", true);
-  double pz = (finis && !tek_dalma) ? tek_oku::sayi_dolu(tek, "pay_z", 0.0) : 0.0;
+  const bool finis = kayit::bayrak(tek, "finis", true);
+  double pz = (finis && !tek_dalma) ? kayit::sayi_dolu(tek, "pay_z", 0.0) : 0.0;
   pz = std::min(pz, std::max(0.0, (gen - w) / 2.0));
 
   const double adim_f = pr ? 0.05 : std::max(hedef.du, std::min(0.1, w / 10.0));
@@ -168,8 +169,8 @@ YolSonucu kanal(const Stok& s, const Stok& hedef, const Zincir& zin, const Takim
   }
   const double u_dis = s.u_sinir().second + gm.guvenli_z;
 
-  const double gaga = tek_oku::sayi_dolu(tek, "gaga", 0.0);
-  const bool sadece_kalan = tek_oku::bayrak(tek, "sadece_kalan", false);
+  const double gaga = kayit::sayi_dolu(tek, "gaga", 0.0);
+  const bool sadece_kalan = kayit::bayrak(tek, "sadece_kalan", false);
   std::vector<double> hedefler;
   hedefler.reserve(konumlar.size());
   double en_gaga = 0.0;
@@ -232,15 +233,15 @@ YolSonucu kanal(const Stok& s, const Stok& hedef, const Zincir& zin, const Takim
   // Finishing halves, each from one wall toward the middle.
   const bool kalan_var = !sadece_kalan || kalan_var_mi(s, hedef, u_a, u_b, ic);
   if (finis && !tek_dalma && kalan_var) {
-    const double f2 = tek_oku::sayi(tek, "f_finis", tek_oku::gerekli(tek, "f"));
-    const double bind = std::max(0.0, tek_oku::sayi_bos(tek, "bindirme", 0.2, 0.0));
+    const double f2 = kayit::sayi(tek, "f_finis", kayit::gerekli(tek, "f"));
+    const double bind = std::max(0.0, kayit::sayi_bos(tek, "bindirme", 0.2, 0.0));
     double u_sag = u_b - w;
     double u_sol = u_a;
     const double u_orta = (u_sag + u_sol) / 2.0;
     if (u_zmax > u_b + 1e-6) u_sag = u_zmax;
     if (u_zmin < u_a - 1e-6) u_sol = u_zmin - w;
     std::pair<double, double> yarilar[2] = {{u_sag, u_orta - bind / 2.0}, {u_sol, u_orta + bind / 2.0}};
-    if (tek_oku::metin(tek, "yan_ilk", "z0") == "ayna") std::swap(yarilar[0], yarilar[1]);
+    if (json_metin(tek, "yan_ilk", "z0") == "ayna") std::swap(yarilar[0], yarilar[1]);
     auto git = [&](int g, double u, double r, double f) { h.emplace_back(g, u, r, u, r, f, tur); };
     for (const auto& [y_bas, y_son] : yarilar) {
       const double yon = y_son < y_bas ? -1.0 : 1.0;
@@ -258,7 +259,7 @@ YolSonucu kanal(const Stok& s, const Stok& hedef, const Zincir& zin, const Takim
   }
 
   // Tilt: every point sheared toward the chuck in proportion to its depth.
-  const double egim = tek_oku::sayi_dolu(tek, "egim", 0.0);
+  const double egim = kayit::sayi_dolu(tek, "egim", 0.0);
   if (std::abs(egim) > 1e-6) {
     const double tg = std::tan(std::clamp(egim, -60.0, 60.0) * std::numbers::pi / 180.0);
     const double r_ref = ic ? r_ust + 0.5 : r_ust - gm.guvenli;

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "core/dil.hpp"
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
-#include "toolpath/delik_dis/tek_oku.hpp"
+#include "toolpath/delik_dis/sinirlar.hpp"
 
 namespace redav {
 
@@ -15,7 +16,7 @@ YolSonucu kesme(const Stok& s, const Stok& /*hedef*/, const Takim& t, const Json
                 const GuvenliMesafeler& gm) {
   YolSonucu sonuc;
   const double w = t.genislik;
-  const std::string konum = tek_oku::metin(tek, "konum", "sag");
+  const std::string konum = json_metin(tek, "konum", "sag");
   double u_e = u_kes;
   if (konum == "sol") u_e = u_kes + w;
   else if (konum == "orta") u_e = u_kes + w / 2.0;
@@ -32,13 +33,13 @@ YolSonucu kesme(const Stok& s, const Stok& /*hedef*/, const Takim& t, const Json
     ri = dolu_var ? std::min(ri, v) : v;
     dolu_var = true;
   }
-  const double f = tek_oku::gerekli(tek, "f");
-  const double yavas = tek_oku::sayi(tek, "yavas_bolge", 2.0);
-  const double pah = tek_oku::sayi_dolu(tek, "pah", 0.0);
-  const double radyus = tek_oku::sayi_dolu(tek, "radyus", 0.0);
-  const double gaga = tek_oku::sayi_dolu(tek, "gaga", 0.0);
-  const double gaga_geri = tek_oku::sayi_dolu(tek, "gaga_geri", 0.5);
-  const double r_son = tek_oku::sayi(tek, "r_son", ri >= 1e-6 ? ri - 0.5 : -0.5);
+  const double f = kayit::gerekli(tek, "f");
+  const double yavas = kayit::sayi(tek, "yavas_bolge", 2.0);
+  const double pah = kayit::sayi_dolu(tek, "pah", 0.0);
+  const double radyus = kayit::sayi_dolu(tek, "radyus", 0.0);
+  const double gaga = kayit::sayi_dolu(tek, "gaga", 0.0);
+  const double gaga_geri = kayit::sayi_dolu(tek, "gaga_geri", 0.5);
+  const double r_son = kayit::sayi(tek, "r_son", ri >= 1e-6 ? ri - 0.5 : -0.5);
   const double k = std::max(pah, radyus);
 
   if (r_dis > t.max_derinlik + 1e-6) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "toolpath/tornalama/teknoloji.hpp"
 #include "toolpath/tornalama/yazici.hpp"
@@ -19,20 +20,20 @@ YolSonucu alin(const Stok& s, const Stok& /*hedef*/, const Takim& t, const Json&
   if (!ap_) return ret(ap_uyarisi());
   if (!std::isfinite(rn)) return ret(burun_uyarisi());
   const double ap = *ap_;
-  const std::string mod = tek.is_object() && tek.contains("mod") ? tek_metin(tek, "mod") : "kaba+finis";
+  const std::string mod = kayit::metin_eksikse(tek, "mod", "kaba+finis");
   const bool kaba_modu = mod == "kaba" || mod == "kaba+finis";
-  const double pay = kaba_modu ? tek_sayi(tek, "pay_z").value_or(0.0) : 0.0;
+  const double pay = kaba_modu ? kayit::sayi_dolu(tek, "pay_z").value_or(0.0) : 0.0;
 
   const double u_ham = s.u_sinir().second;
   const double R = s.r_max() + gm.guvenli;
 
   double r_son;
-  const double d_son = tek_sayi(tek, "d_son").value_or(0.0);
-  const bool r_son_var = tek.is_object() && tek.contains("r_son") && !tek["r_son"].is_null();
+  const double d_son = kayit::sayi_dolu(tek, "d_son").value_or(0.0);
+  const bool r_son_var = kayit::var_mi(tek, "r_son");
   if (d_son > 0) {
     r_son = d_son / 2.0;
   } else if (r_son_var) {
-    r_son = tek_zorunlu(tek, "r_son");
+    r_son = kayit::gerekli(tek, "r_son");
   } else {
     // A bore at the face: the smallest inner radius of the 8 rightmost
     // filled columns.
@@ -48,8 +49,8 @@ YolSonucu alin(const Stok& s, const Stok& /*hedef*/, const Takim& t, const Json&
   }
 
   Yazici Y(rn);
-  const double f_kaba = tek_zorunlu(tek, "f");
-  const auto f_finis = tek_sayi(tek, "f_finis");
+  const double f_kaba = kayit::gerekli(tek, "f");
+  const auto f_finis = kayit::sayi_dolu(tek, "f_finis");
   const double f_fin = f_finis ? *f_finis : yuvarla(f_kaba / 2.0, 3);
 
   const double ust = b_sag_u + pay;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/dil.hpp"
+#include "core/kayit_oku.hpp"
 #include "toolpath/tornalama/ic_ters.hpp"
 #include "toolpath/tornalama/ofset.hpp"
 #include "toolpath/tornalama/teknoloji.hpp"
@@ -23,14 +24,14 @@ YolSonucu finis_ic_ters(const Stok& s, const Stok& /*hedef*/, const Zincir& zin,
   const auto [r_yol, u_disari] = *hz;
 
   Yazici Y(rn, true, true);
-  const double f = tek_zorunlu(tek, "f");
-  const double yari = tek_ayarli(tek, "yari_finis") ? tek_sayi(tek, "yari_pay").value_or(0.0) : 0.0;
+  const double f = kayit::gerekli(tek, "f");
+  const double yari = kayit::ayarli(tek, "yari_finis") ? kayit::sayi_dolu(tek, "yari_pay").value_or(0.0) : 0.0;
   auto paso = [&](double mesafe, double fv) {
     Poligon2 yol = _ofset(_dp(zin, 0.0005), mesafe, false);
     std::reverse(yol.begin(), yol.end());
     _profil_gec_ic_ters(Y, yol, r_yol, fv, u_disari);
   };
-  if (yari > 1e-06) paso(rn + yari, tek_sayi(tek, "f_yari").value_or(f));
+  if (yari > 1e-06) paso(rn + yari, kayit::sayi_dolu(tek, "f_yari").value_or(f));
   paso(rn, f);
   return YolSonucu{std::move(Y.h), std::move(uy)};
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/dil.hpp"
+#include "core/kayit_oku.hpp"
 #include "toolpath/tornalama/araliklar.hpp"
 #include "toolpath/tornalama/kaba_ortak.hpp"
 #include "toolpath/tornalama/ofset.hpp"
@@ -16,27 +17,27 @@
 
 namespace redav {
 
-double KabaTeknolojisi::f() const { return tek_zorunlu(f_kaydi, "f"); }
+double KabaTeknolojisi::f() const { return kayit::gerekli(f_kaydi, "f"); }
 
 KabaTeknolojisi kaba_teknolojisi(const Json& tek) {
   KabaTeknolojisi k;
   if (tek.is_object() && tek.contains("f")) k.f_kaydi["f"] = tek["f"];
   k.ap = ap_oku(tek);
-  k.geri = tek_sayi(tek, "geri").value_or(GERI);
-  if (tek_ayarli(tek, "kaba_tipi")) {
-    k.profil_paso = tek_metin(tek, "kaba_tipi") == "yumusak";
-  } else if (tek.is_object() && tek.contains("profil_paso")) {
-    k.profil_paso = json_dogru_mu(tek["profil_paso"]);
+  k.geri = kayit::sayi_dolu(tek, "geri").value_or(GERI);
+  if (kayit::ayarli(tek, "kaba_tipi")) {
+    k.profil_paso = json_metin(tek, "kaba_tipi") == "yumusak";
+  } else {
+    k.profil_paso = kayit::bayrak_eksikse(tek, "profil_paso", k.profil_paso);
   }
-  k.pay_r = tek_sayi(tek, "pay_x").value_or(0.0) / 2.0;
-  k.pay_u = tek_sayi(tek, "pay_z").value_or(0.0);
-  if (tek_metin(tek, "ofset_tip") == "ofset") {
-    double p = tek.contains("pay_ofset") ? tek_sayi(tek, "pay_ofset").value_or(0.0) : 0.2;
+  k.pay_r = kayit::sayi_dolu(tek, "pay_x").value_or(0.0) / 2.0;
+  k.pay_u = kayit::sayi_dolu(tek, "pay_z").value_or(0.0);
+  if (json_metin(tek, "ofset_tip") == "ofset") {
+    double p = kayit::sayi_bos(tek, "pay_ofset", 0.2, 0.0);
     k.pay_r = k.pay_u = p;
   }
-  k.esit_adim = tek_ayarli(tek, "esit_adim");
-  k.uyarlanmis = tek_ayarli(tek, "uyarlanmis");
-  k.alin = tek_metin(tek, "kesme_yonu") == "alin";
+  k.esit_adim = kayit::ayarli(tek, "esit_adim");
+  k.uyarlanmis = kayit::ayarli(tek, "uyarlanmis");
+  k.alin = json_metin(tek, "kesme_yonu") == "alin";
   return k;
 }
 

@@ -4,53 +4,13 @@
 #include <cmath>
 
 #include "core/dil.hpp"
-#include "core/hata.hpp"
+#include "core/kayit_oku.hpp"
 
 namespace redav {
-namespace {
-
-const Json* bul(const Json& tek, std::string_view anahtar) {
-  if (!tek.is_object()) return nullptr;
-  auto it = tek.find(anahtar);
-  return it == tek.end() ? nullptr : &*it;
-}
-
-[[noreturn]] void gecersiz(const Json& v) { throw KullaniciHatasi(dil::c("Geçersiz sayı: ") + v.dump()); }
-
-}  // namespace
-
-bool tek_ayarli(const Json& tek, std::string_view anahtar) {
-  const Json* v = bul(tek, anahtar);
-  return v != nullptr && json_dogru_mu(*v);
-}
-
-std::string tek_metin(const Json& tek, std::string_view anahtar) {
-  const Json* v = bul(tek, anahtar);
-  return v != nullptr && v->is_string() ? v->get<std::string>() : std::string();
-}
-
-std::optional<double> tek_sayi(const Json& tek, std::string_view anahtar) {
-  const Json* v = bul(tek, anahtar);
-  if (v == nullptr || !json_dogru_mu(*v)) return std::nullopt;
-  auto x = json_gercek(*v);
-  if (!x) gecersiz(*v);
-  return x;
-}
-
-double tek_zorunlu(const Json& tek, std::string_view anahtar) {
-  const Json* v = bul(tek, anahtar);
-  if (v == nullptr || v->is_null()) {
-    throw KullaniciHatasi(dil::c("Teknoloji değeri eksik: ") + std::string(anahtar));
-  }
-  auto x = json_gercek(*v);
-  if (!x) gecersiz(*v);
-  return *x;
-}
 
 std::optional<double> ap_oku(const Json& tek) {
-  const Json* v = bul(tek, "ap");
-  if (v == nullptr || v->is_null()) throw KullaniciHatasi(dil::c("Teknoloji değeri eksik: ") + "ap");
-  auto x = json_gercek(*v);
+  if (!kayit::var_mi(tek, "ap")) kayit::eksik_hatasi("ap");
+  auto x = kayit::sayi_okunursa(tek, "ap");
   if (!x || !(*x >= kApEnAz)) return std::nullopt;
   return x;
 }

@@ -1,11 +1,10 @@
-// Reading the technology record of a turning operation, and the checks that
-// keep outside values (a project file from anyone) from driving an endless
-// or enormous loop.
+// The checks that keep the technology values of a turning operation (a
+// project file from anyone) from driving an endless or enormous loop, and
+// their refusal texts. The values themselves are read by core/kayit_oku.
 #pragma once
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "core/json.hpp"
 #include "model/stok/stok.hpp"
@@ -18,22 +17,7 @@ inline constexpr double kApEnAz = 0.01;
 // Most levels (passes) one writer steps through.
 inline constexpr double kSeviyeSiniri = 20000.0;
 
-// The key is present with a value that is not null, empty, zero or false.
-bool tek_ayarli(const Json& tek, std::string_view anahtar);
-
-// The key's text; "" when absent or not a text.
-std::string tek_metin(const Json& tek, std::string_view anahtar);
-
-// The number of a set key (numeric text accepted); nothing when the key is
-// not set. Throws KullaniciHatasi("Geçersiz sayı: …") for a set value that is
-// no finite number.
-std::optional<double> tek_sayi(const Json& tek, std::string_view anahtar);
-
-// A key without fallback. Throws KullaniciHatasi("Teknoloji değeri eksik: …")
-// when absent or null, "Geçersiz sayı: …" when it is no finite number.
-double tek_zorunlu(const Json& tek, std::string_view anahtar);
-
-// The depth of cut "ap". Throws as tek_zorunlu when absent or null; nothing
+// The depth of cut "ap". Throws as kayit::gerekli when absent or null; nothing
 // when the value is no finite number of at least kApEnAz (the writer then
 // refuses with ap_uyarisi()).
 std::optional<double> ap_oku(const Json& tek);

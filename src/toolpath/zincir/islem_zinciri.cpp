@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "toolpath/zincir/deger.hpp"
+#include "core/kayit_oku.hpp"
 #include "toolpath/zincir/kirpma.hpp"
 #include "toolpath/zincir/kopru.hpp"
 #include "toolpath/zincir/kose.hpp"
@@ -23,25 +23,24 @@ double inis_acisi(const Takim* t) {
 
 Zincir islem_zinciri(const Profil& pr, std::string_view tur, const Json& geometri, const Json& teknoloji,
                      const Baglama* b, const Takim* t, std::vector<AtlananBolge>* atlananlar) {
-  using zincir_detay::boy_degeri;
-  using zincir_detay::metin_degeri;
-
   Zincir zin = zincir(pr, geometri, b);
   const Json tek = teknoloji.is_object() ? teknoloji : Json::object();
   const bool ic = tur.starts_with("ic");
   zin = seviyeleri_uygula(zin, tek, ic);
 
-  const std::string kose_tip = metin_degeri(tek, "kose_tip", "");
-  if (kose_tip == "pah" || kose_tip == "radyus") zin = kose_isle(zin, kose_tip, boy_degeri(tek, "kose_deger"), ic);
+  const std::string kose_tip = kayit::metin_eksikse(tek, "kose_tip", "");
+  if (kose_tip == "pah" || kose_tip == "radyus") {
+    zin = kose_isle(zin, kose_tip, kayit::sayi_dolu(tek, "kose_deger", 0.0), ic);
+  }
 
   const bool kaba = tur == "dis_kaba" || tur == "ic_kaba";
   const bool yan = t != nullptr && t->yan_mi();
-  const bool cep_atla = !tek.contains("cep_atla") || json_dogru_mu(tek["cep_atla"]);
+  const bool cep_atla = kayit::bayrak_eksikse(tek, "cep_atla", true);
   const bool cep_turu = kaba || tur == "dis_finis" || tur == "ic_finis";
   if (zin.empty() || yan || !cep_atla || !cep_turu) return zin;
 
-  const double aci = metin_degeri(tek, "cep_aci", kaba ? "duz" : "takim") == "takim" ? inis_acisi(t) : 0.0;
-  const bool ters_yon = metin_degeri(tek, "yon", "") == "ters";
+  const double aci = kayit::metin_eksikse(tek, "cep_aci", kaba ? "duz" : "takim") == "takim" ? inis_acisi(t) : 0.0;
+  const bool ters_yon = kayit::metin_eksikse(tek, "yon", "") == "ters";
   zin = zarf_zincir(zin, ic);
 
   // A reversed inside cut starts at the wall at the bottom of the bore: the

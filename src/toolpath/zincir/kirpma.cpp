@@ -5,52 +5,27 @@
 #include <optional>
 #include <utility>
 
-#include "core/hata.hpp"
-#include "core/sayi_oku.hpp"
+#include "core/kayit_oku.hpp"
 
 namespace redav {
-namespace {
-
-// A Levels value: nothing when absent, null or the empty text; otherwise its
-// number. Text is read by the program's number parser.
-std::optional<double> seviye_degeri(const Json& tek, const char* anahtar) {
-  if (!tek.is_object()) return std::nullopt;
-  auto it = tek.find(anahtar);
-  if (it == tek.end() || it->is_null()) return std::nullopt;
-  if (it->is_string()) {
-    const auto& s = it->get_ref<const std::string&>();
-    if (s.empty()) return std::nullopt;
-    return sayi_oku_veya_hata(s, Virgul::Kabul);
-  }
-  if (it->is_boolean()) return it->get<bool>() ? 1.0 : 0.0;
-  if (it->is_number()) {
-    double v = it->get<double>();
-    if (!std::isfinite(v)) throw KullaniciHatasi("Geçersiz sayı: " + it->dump());
-    return v;
-  }
-  throw KullaniciHatasi("Geçersiz sayı: " + it->dump());
-}
-
-}  // namespace
 
 Zincir seviyeleri_uygula(const Zincir& zin, const Json& tek, bool ic) {
   if (zin.empty()) return zin;
-  auto sayfa = tek.is_object() ? tek.find("seviye") : tek.end();
-  if (!tek.is_object() || sayfa == tek.end() || !json_dogru_mu(*sayfa)) return zin;
+  if (!kayit::ayarli(tek, "seviye")) return zin;
 
-  auto sag = seviye_degeri(tek, "z_sag");
-  auto sol = seviye_degeri(tek, "z_sol");
+  auto sag = kayit::sayi_girili(tek, "z_sag");
+  auto sol = kayit::sayi_girili(tek, "z_sol");
   double u_hi = sag ? *sag : 1e9;
   double u_lo = sol ? *sol : -1e9;
   if (u_lo > u_hi) std::swap(u_lo, u_hi);
-  double bind = seviye_degeri(tek, "bindirme_z").value_or(0.0);
+  double bind = kayit::sayi_girili(tek, "bindirme_z").value_or(0.0);
   if (bind > 0) {
     if (u_hi < 1e8) u_hi += bind;
     if (u_lo > -1e8) u_lo -= bind;
   }
   Zincir kirpik = _kirp_u(zin, u_lo, u_hi);
 
-  auto xs = seviye_degeri(tek, "x_sinir");
+  auto xs = kayit::sayi_girili(tek, "x_sinir");
   if (!xs || !(*xs > 0)) return kirpik;
   double rs = *xs / 2.0;
   Zincir tek_;

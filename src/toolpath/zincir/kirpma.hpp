@@ -11,7 +11,8 @@ namespace redav {
 // "bindirme_z", "x_sinir"): clips the chain to a band along the axis and
 // keeps it beyond the X limit (smallest diameter outside, largest inside).
 // Returns `zin` unchanged when the page is off or the chain is empty.
-// A set value that is not a number (decimal comma accepted) throws
+// The values are read by kayit::sayi_girili (absent, null and the empty
+// text are not set); one that is not a number throws
 // KullaniciHatasi("Geçersiz sayı: ...").
 Zincir seviyeleri_uygula(const Zincir& zin, const Json& tek, bool ic = false);
 

@@ -8,15 +8,11 @@
 #include <vector>
 
 #include "core/hata.hpp"
+#include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
-#include "toolpath/zincir/deger.hpp"
 
 namespace redav {
 namespace {
-
-using zincir_detay::boy_degeri;
-using zincir_detay::metin_degeri;
-using zincir_detay::sayi_degeri;
 
 // Selected element indices in stored order; entries that are not integers
 // naming an element are dropped.
@@ -122,7 +118,7 @@ Zincir zincir(const Profil& pr, const Json& geo, const Baglama* b) {
   }
 
   // Joining, with the gaps closed per "bosluk".
-  const std::string bosluk = metin_degeri(geo, "bosluk", "buyuk");
+  const std::string bosluk = kayit::metin_eksikse(geo, "bosluk", "buyuk");
   Zincir sonuc;
   for (Zincir& q : sirali) {
     if (!sonuc.empty() && uzaklik(sonuc.back(), q.back()) < uzaklik(sonuc.back(), q.front()) - 1e-9) {
@@ -143,10 +139,10 @@ Zincir zincir(const Profil& pr, const Json& geo, const Baglama* b) {
     sonuc.insert(sonuc.end(), q.begin() + static_cast<std::ptrdiff_t>(bas), q.end());
   }
 
-  if (geo.contains("ters") && json_dogru_mu(geo["ters"])) std::reverse(sonuc.begin(), sonuc.end());
+  if (kayit::ayarli(geo, "ters")) std::reverse(sonuc.begin(), sonuc.end());
 
-  const double kirp_bas = boy_degeri(geo, "kirp_bas");
-  const double kirp_son = boy_degeri(geo, "kirp_son");
+  const double kirp_bas = kayit::sayi_dolu(geo, "kirp_bas", 0.0);
+  const double kirp_son = kayit::sayi_dolu(geo, "kirp_son", 0.0);
   if (kirp_bas > 0 && sonuc.size() >= 2) sonuc = _kirp_boy(sonuc, kirp_bas);
   if (kirp_son > 0 && sonuc.size() >= 2) {
     Zincir ters_z(sonuc.rbegin(), sonuc.rend());
@@ -154,9 +150,9 @@ Zincir zincir(const Profil& pr, const Json& geo, const Baglama* b) {
     sonuc.assign(ters_z.rbegin(), ters_z.rend());
   }
 
-  const std::string uyon = metin_degeri(geo, "uzatma_yon", "teget");
+  const std::string uyon = kayit::metin_eksikse(geo, "uzatma_yon", "teget");
   for (const bool bas : {true, false}) {
-    const double L = boy_degeri(geo, bas ? "uzatma_bas" : "uzatma_son");
+    const double L = kayit::sayi_dolu(geo, bas ? "uzatma_bas" : "uzatma_son", 0.0);
     if (!(L > 0) || sonuc.size() < 2) continue;
     const Nokta2 a = bas ? sonuc.front() : sonuc.back();
     const Nokta2 c = bas ? sonuc[1] : sonuc[sonuc.size() - 2];
@@ -184,7 +180,7 @@ Zincir zincir(const Profil& pr, const Json& geo, const Baglama* b) {
       if (!ek.is_array()) throw KullaniciHatasi("Geçersiz sayı: " + ek.dump());
       for (const Json& e : ek) {
         if (!e.is_array() || e.size() < 2) throw KullaniciHatasi("Geçersiz sayı: " + e.dump());
-        sonuc.push_back({sayi_degeri(e[0]), sayi_degeri(e[1])});
+        sonuc.push_back({kayit::sayi_degeri(e[0]), kayit::sayi_degeri(e[1])});
       }
     }
   }
