@@ -1,6 +1,7 @@
 #include "core/json.hpp"
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/dosya.hpp"
 #include "core/sayi_oku.hpp"
@@ -100,6 +101,10 @@ double json_sayi(const Json& kayit, std::string_view anahtar, double varsayilan)
 std::int64_t json_tam(const Json& kayit, std::string_view anahtar, std::int64_t varsayilan) {
   const Json* d = bul(kayit, anahtar);
   if (!d) return varsayilan;
+  if (d->is_number_unsigned()) {
+    auto v = d->get<std::uint64_t>();
+    return v > static_cast<std::uint64_t>(INT64_MAX) ? varsayilan : static_cast<std::int64_t>(v);
+  }
   if (d->is_number_integer()) return d->get<std::int64_t>();
   if (d->is_number_float()) {
     double v = d->get<double>();

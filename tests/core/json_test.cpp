@@ -119,6 +119,9 @@ TEST(JsonAlan, ReadersFollowTheirRules) {
   EXPECT_EQ(json_sayi(r, "b", 1.0), 1.0);
   EXPECT_EQ(json_tam(r, "i", 0), 3);
   EXPECT_EQ(json_tam(r, "s", 0), 2);
+  // An unsigned value beyond the int64 range is not wrapped to a negative one.
+  EXPECT_EQ(json_tam(Json::parse(R"({"u": 18446744073709551615})"), "u", 7), 7);
+  EXPECT_EQ(json_tam(Json::parse(R"({"u": 9223372036854775807})"), "u", 7), INT64_MAX);
   EXPECT_EQ(json_metin(r, "t"), "x");
   EXPECT_EQ(json_metin(r, "i", "d"), "d");
   EXPECT_TRUE(json_bool(r, "b", false));
