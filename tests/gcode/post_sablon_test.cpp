@@ -33,10 +33,10 @@ TEST(SablonDoldur, PlaceholderRules) {
       {"{{x}}", "{x}"},
       {"{kume}", "{x}"},                 // an inserted value is not filled again
       {"G97 S{n} M13", "G97 S{n} M13"},  // missing name stays
-      {"{n:>4}", " {n}"},                // the spec applies to the placeholder text
+      {"{n:>4}", " {n}"},                // the format applies to the placeholder text
       {"[{bos}]", "[]"},
       {"{ad:}", "PARCA"},
-      {"{no:04d} {eksik:04d}", std::nullopt},  // an integer spec on a missing value
+      {"{no:04d} {eksik:04d}", std::nullopt},  // an integer format on a missing value
       {"{", std::nullopt},
       {"}", std::nullopt},
       {"a{b", std::nullopt},

@@ -24,7 +24,7 @@ TEST(Dal, WorkedPlunges) {
       {"outer pecking", 22, 12, {{"f", 0.1}, {"gaga", 3}}, false,
        {17, 17.5, 17.05, 14, 14.5, 14.05, 12}, {1, 0, 0, 1, 0, 0, 1}},
       {"inner pecking", 9.5, 16, {{"f", 0.1}, {"gaga", 3}}, true, {13, 12.5, 12.95, 16}, {1, 0, 0, 1}},
-      {"outer spec case", 52, 45, {{"f", 0.1}, {"gaga", 2}, {"gaga_geri", 0}}, false,
+      {"outer worked case", 52, 45, {{"f", 0.1}, {"gaga", 2}, {"gaga_geri", 0}}, false,
        {48, 48.5, 48.05, 46, 46.5, 46.05, 45}, {1, 0, 0, 1, 0, 0, 1}},
       {"no pecking", 22, 12, {{"f", 0.1}, {"gaga", ""}}, false, {12}, {1}},
       {"target within one peck", 22, 17.5, {{"f", 0.1}, {"gaga", 3}}, false, {17.5}, {1}},
