@@ -36,6 +36,10 @@ const std::vector<Beklenen>& beklenenler() {
       // those elements.
       {"flansli", "bitmis", "", 0, 0, "elements crossing the split between the two setups"},
       {"iki_yuzlu", "bitmis", "", 0, 0, "elements crossing the split between the two setups"},
+      // The raw hub the split leaves standing stands behind the end of setup
+      // 2's finishing: the rapid back to the tool-change point grazes it.
+      {"flansli", "donus", "dis_finis", 0, 0, "raw stock left by the split behind the finishing's end"},
+      {"iki_yuzlu", "donus", "dis_finis", 0, 0, "raw stock left by the split behind the finishing's end"},
   };
   return v;
 }

@@ -117,6 +117,34 @@ TEST_P(Fiziksel, NoRapidRemovesMaterial) {
   }
 }
 
+// What the rapid from the tool-change point to the path's first move
+// (`donus` false) or from its last move back there removes.
+double degisim_hizlisi(const Proje& p, const Baglama& b, const Islem& isl, bool donus) {
+  const Tezgah tz = p.tz();
+  const std::optional<Takim> t = p.takim(isl.takim_no());
+  if (!t || !isl._yol || isl._yol->hareketler.empty()) return 0.0;
+  const double kay = b.sifir == "ham_alin" ? (b.ters ? p.ham.sol_pay : p.ham.sag_pay) : 0.0;
+  const double u = tz.takim_degistirme_z + kay, r = tz.takim_degistirme_x / 2.0;
+  const Hareket& h = donus ? isl._yol->hareketler.back() : isl._yol->hareketler.front();
+  Stok s = donus ? isl._stok_sonra->kopya() : isl._stok_once->kopya();
+  const Hareket a = donus ? h : Hareket(0, u, r, u, r);
+  const Hareket c = donus ? Hareket(0, u, r, u, r, 0.0, h.tur) : Hareket(0, h.u, h.r, h.cu, h.cr, 0.0, h.tur);
+  return islem::_kes(s, a, c, *t, std::max(t->uc_r, 0.05), 0.05);
+}
+
+TEST_P(Fiziksel, TheToolReachesAndLeavesEveryPathFromTheToolChangePointFreely) {
+  // The program brings each tool from the tool-change point to the path's
+  // first move and takes it back from the last one, both as rapids.
+  for (const Islem& isl : m().proje.islemler) {
+    const Baglama* b = baglama(isl);
+    ASSERT_TRUE(b);
+    if (!beklenen("yaklasma", isl.tur()))
+      EXPECT_LE(degisim_hizlisi(m().proje, *b, isl, false), kTolerans) << adi(isl) << ": approach";
+    if (!beklenen("donus", isl.tur()))
+      EXPECT_LE(degisim_hizlisi(m().proje, *b, isl, true), kTolerans) << adi(isl) << ": return";
+  }
+}
+
 TEST_P(Fiziksel, EveryFeedMoveHasAFeedAndEveryNumberIsFinite) {
   for (const Islem& isl : m().proje.islemler) {
     if (!isl._yol) continue;
@@ -210,6 +238,8 @@ TEST_P(Fiziksel, ExpectedFailuresStillHappen) {
     for (const Islem& isl : m().proje.islemler) {
       if (isl.tur() != b.tur || !isl._yol) continue;
       if (k == "dalma") oldu = oldu || !dalmalar(m().proje, isl).empty();
+      if (k == "yaklasma" || k == "donus")
+        oldu = oldu || degisim_hizlisi(m().proje, *baglama(isl), isl, k == "donus") > kTolerans;
       if (k == "punta")
         oldu = oldu || std::any_of(isl._yol->hareketler.begin(), isl._yol->hareketler.end(), puntaya_girer);
     }

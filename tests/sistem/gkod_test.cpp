@@ -186,6 +186,28 @@ TEST(Program, ProgramEndsWithItsEndCode) {
   }
 }
 
+TEST(Program, RepeatingSetupProgramsEndWithTheRepeatCode) {
+  static const Kontroller yerlesik = yerlesik_kontroller();
+  for (const char* ad : {"disli_mil", "iki_yuzlu"}) {
+    Proje proje = islenmis(ad).proje;
+    proje.dongu_m99 = true;
+    for (const std::string& k : kKontroller) {
+      ProgramSecenekleri s;
+      s.kontrol = k;
+      s.kontroller = &yerlesik;
+      for (const ProgramCiktisi& c : tum_programlar(proje, islenmis(ad).hp->pr(), s)) {
+        SCOPED_TRACE(std::string(ad) + " / " + k);
+        const int kod = k == "Okuma" ? 2 : k == "Siemens" ? 17 : 99;
+        std::optional<int> son;
+        for (const OkunanSatir& o : programi_oku(c.metin, k == "Siemens"))
+          for (int m : {2, 17, 30, 99})
+            if (o.m_var(m)) son = m;
+        EXPECT_EQ(son, kod);
+      }
+    }
+  }
+}
+
 TEST(Program, EveryToolStartsTheSpindleAndSetsAFeedBeforeItCuts) {
   for (const Program& p : programlar()) {
     SCOPED_TRACE(p.iz());
