@@ -191,7 +191,8 @@ std::vector<bool> kose_yakini(const Stok& h) {
     const bool basamak =
         h.dolu(i - 1) != h.dolu(i) || std::fabs(h.ro[a] - h.ro[b]) > 0.1 || std::fabs(h.ri[a] - h.ri[b]) > 0.1;
     if (!basamak) continue;
-    for (Indeks j = std::max<Indeks>(0, i - k); j <= std::min(n - 1, i + k); ++j) yakin[static_cast<std::size_t>(j)] = true;
+    for (Indeks j = std::max<Indeks>(0, i - k); j <= std::min(n - 1, i + k); ++j)
+      yakin[static_cast<std::size_t>(j)] = true;
   }
   return yakin;
 }
@@ -214,7 +215,8 @@ TEST_P(Fiziksel, NoCutEntersTheTailstockCentre) {
   for (const Islem& isl : m().proje.islemler) {
     const Baglama* b = baglama(isl);
     if (!isl._yol || !b || !b->punta || beklenen("punta", isl.tur())) continue;
-    for (const Hareket& h : isl._yol->hareketler) EXPECT_FALSE(puntaya_girer(h)) << adi(isl) << ": u " << h.u << " r " << h.r;
+    for (const Hareket& h : isl._yol->hareketler)
+      EXPECT_FALSE(puntaya_girer(h)) << adi(isl) << ": u " << h.u << " r " << h.r;
   }
 }
 

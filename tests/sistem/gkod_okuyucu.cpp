@@ -92,7 +92,8 @@ std::vector<OkunanSatir> programi_oku(const std::string& metin, bool siemens) {
       const char h = t[0];
       const bool harf = h >= 'A' && h <= 'Z';
       const std::optional<double> d = t.size() > 1 && harf ? sayi(t.substr(1)) : std::nullopt;
-      const bool sayisal_bas = t.size() > 1 && (std::isdigit(static_cast<unsigned char>(t[1])) || t[1] == '-' || t[1] == '.');
+      const bool sayisal_bas =
+          t.size() > 1 && (std::isdigit(static_cast<unsigned char>(t[1])) || t[1] == '-' || t[1] == '.');
       if (harf && d) {
         if (h == 'N' && s.kelimeler.empty() && !s.n) {
           s.n = static_cast<long>(*d);

@@ -240,7 +240,8 @@ TEST(Program, EveryToolStartsTheSpindleAndSetsAFeedBeforeItCuts) {
       EXPECT_TRUE(takim) << "cut before any tool: " << s.ham;
       EXPECT_TRUE(mil) << "cut without the spindle: " << s.ham;
       if (hareket == 1 || hareket == 2 || hareket == 3) EXPECT_TRUE(f) << "cut without a feed: " << s.ham;
-      if (hareket == 32 || hareket == 33) EXPECT_TRUE(s.kelime('F') || s.kelime('K')) << "thread without a lead: " << s.ham;
+      if (hareket == 32 || hareket == 33)
+        EXPECT_TRUE(s.kelime('F') || s.kelime('K')) << "thread without a lead: " << s.ham;
     }
     // An operation without moves gets a program with its comment only.
     if (!islemleri(p).empty()) EXPECT_GE(takim_sayisi, 1);
@@ -432,15 +433,13 @@ TEST(Program, OpenMovesReproduceTheComputedMoves) {
     for (const OkunanSatir& s : p.satirlar) {
       if (s.sira > son) break;
       if (cevrim_satiri(s, p.kontrol == "Siemens")) continue;
-      bool yeni = false;
       for (int g : {0, 1, 2, 3, 32, 33})
-        if (s.g_var(std::to_string(g))) hareket = g, yeni = true;
+        if (s.g_var(std::to_string(g))) hareket = g;
       const Kelime* X = s.kelime('X');
       const Kelime* Z = s.kelime('Z');
       if (!X && !Z) continue;
       if (X) x = X->deger;
       if (Z) z = Z->deger;
-      (void)yeni;
       if (!x || !z) continue;
       // The tool-change point is the program's, not a path's.
       if (hareket == 0 && std::fabs(*x - tz.takim_degistirme_x) < 1e-6 && std::fabs(*z - tz.takim_degistirme_z) < 1e-6)
