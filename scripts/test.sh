@@ -14,8 +14,9 @@ cmake --build build/test -j "$jobs"
 # Sanitizer runs: one test program per layer, each run whole.
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREDAV_TESTS=ON -DREDAV_BENCH=OFF \
   -DREDAV_SANITIZE=address
-cmake --build build/asan -j "$jobs" --target tests_core tests_model tests_geometry tests_toolpath tests_compute tests_gcode
-for t in core model geometry toolpath compute gcode; do
+cmake --build build/asan -j "$jobs" --target tests_core tests_model tests_geometry tests_toolpath tests_compute tests_gcode \
+  tests_sistem
+for t in core model geometry toolpath compute gcode sistem; do
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     "build/asan/tests/tests_$t" --gtest_brief=1
 done

@@ -72,6 +72,27 @@ TEST(DisCevrimi, ToolAngleCodeAndMicrometreWords) {
       (Satirlar{"G00 X16.917 Z2.", "G76 P010060 Q50 R0.02", "G76 X21.083 Z-25. P541 Q242 F1.", "G00 X16.917 Z2."}));
 }
 
+TEST(DisCevrimi, InnerThreadDeepInTheBoreIsEnteredAndLeftAlongTheAxis) {
+  // Inner thread on r 15 from u -25 to -60, its passes entering the bore at
+  // u 2: the cycle start (Z-23) is reached from there along the axis, not by
+  // a straight rapid through the wall, and left the same way.
+  Islem isl = test::islem({{"tur", "ic_dis"}, {"geometri", {{"parcalar", {3}}}}, {"teknoloji", {{"hatve", 1.0}}}});
+  isl._yol = test::yol({test::hiz(2.0, 13.4587), test::hiz(-23.0, 13.4587), test::hiz(-23.0, 15.2)});
+  for (const char* kon : {"Fanuc", "Haas"}) {
+    const Satirlar s = yaz(kon, isl);
+    ASSERT_GE(s.size(), 5u) << kon;
+    EXPECT_EQ(s[0], "G00 X26.917 Z2.") << kon;
+    EXPECT_EQ(s[1], "G00 X26.917 Z-23.") << kon;
+    EXPECT_EQ(s[s.size() - 2], "G00 X26.917 Z-23.") << kon;
+    EXPECT_EQ(s.back(), "G00 X26.917 Z2.") << kon;
+  }
+  // A thread at the bore mouth starts outside already: nothing is added.
+  Islem agiz = test::islem({{"tur", "ic_dis"}, {"geometri", {{"parcalar", {1}}}}, {"teknoloji", {{"hatve", 1.0}}}});
+  agiz._yol = test::yol({test::hiz(2.0, 8.4587), test::hiz(2.0, 10.2)});
+  EXPECT_EQ(yaz("Fanuc", agiz).front(), "G00 X16.917 Z2.");
+  EXPECT_EQ(yaz("Fanuc", agiz).size(), 4u);
+}
+
 TEST(DisCevrimi, ThreeStartsStepOnePitchAwayFromTheChuck) {
   Satirlar s = yaz("Fanuc", dis({{"hatve", 1.0}, {"agiz", 3}}));
   ASSERT_EQ(s.size(), 10u);

@@ -113,6 +113,28 @@ TEST(OtomatikBaglama, BushingIsChuckedTwiceWithBothGripsFitted) {
   EXPECT_TRUE(kontrol_et(p, *pr).empty());
 }
 
+TEST(OtomatikBaglama, LengthNoiseOfAnInchFileChangesNoWholeMillimetre) {
+  // Ø50 × 40 and Ø34 × 40, chucked twice. Read from an inch file its
+  // lengths are some 1e-11 mm off: the stock length (whole mm up) and the
+  // grips (whole mm down) stay those of the exact part.
+  auto tam = test::parca({{-80, 0}, {-80, 25}, {-40, 25}, {-40, 17}, {0, 17}, {0, 0}});
+  const double z = -80.00000000001, r = 16.99999999999;
+  auto inc = test::parca({{z, 0}, {z, 25}, {-40, 25}, {-40, r}, {0, r}, {0, 0}});
+  Proje a, b;
+  otomatik_baglama(a, *tam);
+  otomatik_baglama(b, *inc);
+  EXPECT_EQ(a.ham.boy, 82.0);
+  EXPECT_EQ(b.ham.boy, 82.0);
+  ASSERT_EQ(a.baglamalar.size(), 2u);
+  ASSERT_EQ(b.baglamalar.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(b.baglamalar[i].kavrama_boy, a.baglamalar[i].kavrama_boy) << i;
+    EXPECT_NEAR(b.baglamalar[i].cene_yuzu_z, a.baglamalar[i].cene_yuzu_z, 1e-9) << i;
+    EXPECT_NEAR(b.baglamalar[i].isleme_z0, a.baglamalar[i].isleme_z0, 1e-9) << i;
+  }
+  EXPECT_EQ(a.baglamalar[1].kavrama_boy, 34.0);
+}
+
 TEST(OtomatikBaglama, LeftCounterboreGoesToTheCounterSpindle) {
   auto pr = test::sol_havsali();
   Proje p = proje_(karsi_aynali);

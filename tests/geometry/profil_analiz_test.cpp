@@ -117,6 +117,14 @@ TEST(Analiz, AxisDirectionPositionAndUnitsDoNotChangeTheProfile) {
   }
 }
 
+TEST(Analiz, InchBarGetsTheSameRawBarProposal) {
+  // 80 mm written in inches reads back as 80.00000000001 mm: the whole-mm
+  // stock length must not grow by one.
+  const auto pr = analiz_et(cubuk({}, {0, 0, 1}, true));
+  EXPECT_EQ(test::satirlar(*pr)[1],
+            "Ham öneri | Çubuk Ø42 × 90 mm (alın payı 2, kesme 3, bağlama +5 dahil değil — 2. aşamada ayarlanır)");
+}
+
 TEST(Analiz, ReversedZPutsTheOtherEndAtZero) {
   const auto pr = analiz(step_oku::Model::metinden(mil().metin()), std::nullopt, true);
   const auto s = test::satirlar(*pr);

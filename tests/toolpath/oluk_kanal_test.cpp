@@ -126,6 +126,27 @@ TEST(Kanal, GrooveAsWideAsTheInsertIsCutToItsFloor) {
   }
 }
 
+TEST(Kanal, OneAlignedPlungeWithFinishingLeavesNoAllowance) {
+  // No finishing half follows a single aligned plunge: with finishing asked
+  // for, the plunge itself goes to the floor; without it the allowance stays
+  // for a later operation.
+  for (bool ic : {false, true}) {
+    for (bool finis : {true, false}) {
+      SCOPED_TRACE(std::string(ic ? "inner" : "outer") + (finis ? ", finishing" : ", no finishing"));
+      const Stok s = ic ? ham_bar(30, 14.5) : ham_bar(21);
+      const auto d = ic ? ic_oluk(-13, -10, 20) : dis_oluk(-13, -10, 15);
+      const Zincir zin = ic ? Zincir{{-10, 15}, {-10, 20}, {-13, 20}, {-13, 15}} : dis_zincir(-13, -10, 15);
+      const Json tek = {{"f", 0.1}, {"_oge_sayisi", 1}, {"pay_x", 0.4}, {"finis", finis}};
+      YolSonucu y = kanal(s, hedef_of(d, s), zin, kanal_kalemi(), tek, ic);
+      ASSERT_FALSE(y.hareketler.empty());
+      double dip = ic ? -1e9 : 1e9;
+      for (const Hareket& m : y.hareketler) dip = ic ? std::max(dip, m.r) : std::min(dip, m.r);
+      const double pay = finis ? 0.0 : 0.2;
+      EXPECT_NEAR(dip, ic ? 20.0 - pay : 15.0 + pay, 1e-9);
+    }
+  }
+}
+
 TEST(Kanal, NarrowThreadUnderTheBottomIsReportedAndLeft) {
   // Groove floor at 15 between -30 and -10 with V notches 1 mm wide, 0.6 deep
   // from -24 to -16 (a thread): too narrow for a 3 mm insert.

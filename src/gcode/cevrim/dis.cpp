@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "core/dil.hpp"
 #include "core/hata.hpp"
@@ -83,8 +84,21 @@ bool _dis_cevrimi(ProgramYazici& py, std::string_view kon, const Profil& pr, con
     x_guv = ic ? std::min(x_guv, x_guv + konik) : std::max(x_guv, x_guv + konik);
   }
   const std::int64_t aa = takim_acisi(g_aci);
+  // An inner thread that starts deep in the bore is reached along the axis,
+  // from where the computed passes enter the bore, and left the same way: a
+  // straight rapid to its start would cross the wall.
+  std::optional<double> u_giris;
+  if (ic && isl._yol && !isl._yol->hareketler.empty()) {
+    double u = isl._yol->hareketler.front().u;
+    for (const Hareket& m : isl._yol->hareketler) u = std::max(u, m.u);
+    if (u - kay > u_bas + 1e-6) u_giris = u - kay;
+  }
+  auto gir = [&] {
+    if (u_giris) p.hizli(x_guv, *u_giris);
+  };
 
   if (fanuc_ailesi(kon)) {
+    gir();
     for (std::int64_t k = 0; k < agiz; ++k) {
       p.hizli(x_guv, u_bas + static_cast<double>(k) * P);
       p.yaz("G76 P" + sifir_dolgulu(bos_paso, 2) + "00" + sifir_dolgulu(aa, 2) + " Q" + mikron(dmin) + " R" +
@@ -95,10 +109,12 @@ bool _dis_cevrimi(ProgramYazici& py, std::string_view kon, const Profil& pr, con
       p.yaz(ikinci);
     }
     p.hizli(x_guv, u_bas);
+    gir();
     return true;
   }
   if (agiz > 1 || std::fabs(konik) > 1e-09) return false;
   if (kon == "Haas") {
+    gir();
     p.hizli(x_guv, u_bas);
     for (std::int64_t k = 1; k <= n; ++k) {
       const double d = h * std::sqrt(static_cast<double>(k) / static_cast<double>(n));
@@ -106,6 +122,7 @@ bool _dis_cevrimi(ProgramYazici& py, std::string_view kon, const Profil& pr, con
       p.yaz("G92 X" + p.s(x) + " Z" + p.s(u_son) + " F" + p.s(P, 4));
     }
     p.hizli(x_guv, u_bas);
+    gir();
     return true;
   }
   return false;

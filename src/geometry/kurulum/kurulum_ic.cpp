@@ -21,7 +21,9 @@ bool cubuk_turu(const std::string& tur) {
 double kavrama_boyu(double d, const Tezgah& tz) {
   const double cene = std::isfinite(tz.cene_boy) && tz.cene_boy > 0.0 ? tz.cene_boy : CENE_BOY_YOK;
   const double d_ = std::isfinite(d) ? d : 0.0;
-  return std::floor(std::min(std::max(KAVRAMA_EN_AZ, d_), cene));
+  // Whole mm down; a diameter read from an inch file (33.99999999999) keeps
+  // its millimetre.
+  return std::floor(std::min(std::max(KAVRAMA_EN_AZ, d_), cene) + profil::TOL);
 }
 
 std::pair<double, double> ham_kapsami(const Ham& h, const Poligon2& poli, const Profil& pr) {

@@ -13,7 +13,8 @@ namespace kurulum {
 namespace {
 
 double pozitif(double v) { return std::isfinite(v) && v > 0.0 ? v : 0.0; }
-double yarim_mm_asagi(double v) { return std::floor(std::max(0.0, v) * 2.0) / 2.0; }
+// Half millimetres down, the last TOL taken as noise of the part's lengths.
+double yarim_mm_asagi(double v) { return std::floor(std::max(0.0, v) * 2.0 + profil::TOL) / 2.0; }
 
 std::string mod_oner(const Ham& h, const Profil& pr, const KesitOlcu& ko, const Tezgah& tz) {
   if (!cubuk_turu(h.tur)) return "iki";

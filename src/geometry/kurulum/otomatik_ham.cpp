@@ -59,7 +59,7 @@ void ham_boyutla(Ham& h, const Profil& pr, const KesitOlcu& ko, const std::strin
     boy += pozitif(kesme_genislik);
     boy += KESME_ARALIGI;
   }
-  h.boy = std::ceil(boy) + (cubuktan ? kavrama_boyu(h.cap, tz) : 0.0);
+  h.boy = profil::_tam_mm_yukari(boy) + (cubuktan ? kavrama_boyu(h.cap, tz) : 0.0);
 }
 
 }  // namespace kurulum

@@ -92,6 +92,9 @@ void _bosluklu_kesit(Profil& pr);
 void _ozellikler(Profil& pr);
 // Smallest standard bar diameter not below d; above 300 the next multiple of 10.
 double _standart_cubuk(double d);
+// Whole millimetres up of a length, its last TOL taken as noise: a length
+// read from a file in inches (80.00000000001 mm) does not gain a millimetre.
+double _tam_mm_yukari(double v);
 // Appends the outer and inner grooves.
 void _kanallar(Profil& pr);
 

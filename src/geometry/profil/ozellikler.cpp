@@ -99,11 +99,13 @@ double _standart_cubuk(double d) {
   return std::ceil(d / 10.0) * 10.0;
 }
 
+double _tam_mm_yukari(double v) { return std::ceil(v - profil::TOL); }
+
 void _ozellikler(Profil& pr) {
   pr.ozellikler.push_back(
       iki_anahtar("Genel", "Boy " + f2(pr.boy()) + " mm, en büyük çap Ø" + f2(pr.cap_max()) + " mm"));
   const double ham_cap = _standart_cubuk(pr.cap_max() + 2.0);
-  const double ham_boy = std::ceil(pr.boy() + 2.0 + 3.0 + 5.0);
+  const double ham_boy = _tam_mm_yukari(pr.boy() + 2.0 + 3.0 + 5.0);
   pr.ozellikler.push_back(iki_anahtar(
       "Ham öneri", "Çubuk Ø" + f2(ham_cap) + " × " + f2(ham_boy) +
                        " mm (alın payı 2, kesme 3, bağlama +5 dahil değil — 2. aşamada ayarlanır)"));

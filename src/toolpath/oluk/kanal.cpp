@@ -99,7 +99,6 @@ YolSonucu kanal(const Stok& s, const Stok& hedef, const Zincir& zin, const Takim
     return sonuc;
   }
 
-  const double pay = kayit::sayi(tek, "pay_x", 0.0) / 2.0;
   double r_sinir = zin.front().r;
   double u_zmin = zin.front().z;
   double u_zmax = zin.front().z;
@@ -142,6 +141,9 @@ YolSonucu kanal(const Stok& s, const Stok& hedef, const Zincir& zin, const Takim
     return sonuc;
   }
   const bool finis = kayit::bayrak(tek, "finis", true);
+  // The radial allowance waits for the finishing halves; one aligned plunge
+  // has none, so with finishing asked for it goes to size itself.
+  const double pay = finis && tek_dalma ? 0.0 : kayit::sayi(tek, "pay_x", 0.0) / 2.0;
   double pz = (finis && !tek_dalma) ? kayit::sayi_dolu(tek, "pay_z", 0.0) : 0.0;
   pz = std::min(pz, std::max(0.0, (gen - w) / 2.0));
 
