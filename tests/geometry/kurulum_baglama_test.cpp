@@ -207,6 +207,11 @@ TEST(OtomatikBaglama, SplitBetweenTheSetupsLiesWhereNoElementCrossesIt) {
        test::parca({{-60, 10}, {-60, 20}, {-45, 20}, {-45, 15}, {0, 15}, {0, 7}, {-45, 7}, {-45, 5}, {-52, 5},
                     {-52, 10}}),
        "cubuk", true, -45.0, -1.0, 30.0, true},
+      // A chamfer on the left edge falls toward the main chuck: the counter
+      // spindle turns it with the left face.
+      {"counter spindle: the left chamfer with the left face",
+       test::parca({{-90, 0}, {-90, 19}, {-89, 20}, {-30, 20}, {-30, 15}, {0, 15}, {0, 0}}), "cubuk", true, -89.0,
+       -1.0, 30.0, true},
       // No clean z: the Ø24 bore runs past the shoulder, its ends lie in the
       // outer cylinders. The shared grips and their split stay.
       {"two faces, bore past the shoulder",

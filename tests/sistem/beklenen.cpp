@@ -12,7 +12,7 @@ const std::vector<Beklenen>& beklenenler() {
       // it ("Parçaya dalma").
       {"flansli", "dalma", "punta", 0, 0, "drilling proposal has no zone test"},
       {"flansli", "dalma", "delme", 0, 0, "drilling proposal has no zone test"},
-      // The final stock keeps that drilling's cut into the flange's face.
+      // The final stock keeps that drill's plunge into the closed left face.
       {"flansli", "bitmis", "", 0, 0, "drilling proposal has no zone test"},
       // The tailstock of a long shaft stands in the centre of the free face
       // that the facing cuts to the centre; the tool collision check is

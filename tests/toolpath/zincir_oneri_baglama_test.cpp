@@ -16,6 +16,7 @@ TEST(OtomatikGeometri, PlannedSetupsTogetherTurnEveryElement) {
   struct Satir {
     const char* ad;
     std::shared_ptr<Profil> pr;
+    bool karsi = false;
   };
   const Satir satirlar[] = {
       {"flange", test::parca({{-60, 0}, {-60, 40}, {-45, 40}, {-45, 20}, {0, 20}, {0, 0}})},
@@ -28,11 +29,18 @@ TEST(OtomatikGeometri, PlannedSetupsTogetherTurnEveryElement) {
       {"stepped shaft with chamfered shoulder",
        test::parca({{-80, 0}, {-80, 25}, {-41, 25}, {-40, 24}, {-40, 18}, {0, 18}, {0, 0}})},
       {"shoulder near the right face", test::parca({{-80, 0}, {-80, 25}, {-15, 25}, {-15, 15}, {0, 15}, {0, 0}})},
+      {"counter spindle, chamfer on the left edge",
+       test::parca({{-90, 0}, {-90, 19}, {-89, 20}, {-30, 20}, {-30, 15}, {0, 15}, {0, 0}}), true},
   };
   for (const Satir& s : satirlar) {
     SCOPED_TRACE(s.ad);
     const Profil& pr = *s.pr;
     Proje p;
+    if (s.karsi) {
+      Tezgah tz = p.tz();
+      tz.karsi_ayna = true;
+      p.tezgah = tz.sozluk();
+    }
     otomatik_baglama(p, pr);
     ASSERT_EQ(p.baglamalar.size(), 2u);
     std::set<std::size_t> alinan;
