@@ -157,6 +157,118 @@ TEST(OtomatikBaglama, LeftCounterboreGoesToTheCounterSpindle) {
   EXPECT_TRUE(kontrol_et(p, *pr).empty());
 }
 
+// An element crossing z lies wholly in neither setup's zone.
+bool kesen_var(const Profil& pr, double z) {
+  for (const Parca2& p : pr.parcalar)
+    if (std::min(p.a().z, p.b().z) < z - 0.001 && std::max(p.a().z, p.b().z) > z + 0.001) return true;
+  return false;
+}
+
+TEST(OtomatikBaglama, SplitBetweenTheSetupsLiesWhereNoElementCrossesIt) {
+  struct Satir {
+    const char* ad;
+    std::shared_ptr<Profil> pr;
+    const char* ham;
+    bool karsi;
+    double bol, kb1, kb2;  // kb1 < 0: the bar's grip, not looked at
+    bool temiz;
+  };
+  const Satir satirlar[] = {
+      // The grips shared the stock (27.5 each) and met at -30.5 inside the
+      // hub: setup 1 now holds 13 mm of the flange's stock and turns the hub
+      // with the flange face, setup 2 holds the finished hub over 40 mm.
+      {"flange: split on the flange face", test::parca({{-60, 0}, {-60, 40}, {-45, 40}, {-45, 20}, {0, 20}, {0, 0}}),
+       "cubuk", false, -45.0, 13.0, 40.0, true},
+      // The back chamfer of the flange faces setup 1 only: it goes with the
+      // flange face to setup 1.
+      {"flange with back chamfer: split behind it",
+       test::parca({{-60, 0}, {-60, 40}, {-46, 40}, {-45, 39}, {-45, 20}, {0, 20}, {0, 0}}), "cubuk", false, -46.0,
+       12.0, 40.0, true},
+      // The Ø30's shoulder at -20 is nearer the grips' -27, but setup 2 would
+      // stop at the flange face looking toward its chuck and leave the Ø40
+      // hub under setup 1's jaws.
+      {"flange, hub and a smaller end: split on the flange face",
+       test::parca({{-60, 0}, {-60, 40}, {-45, 40}, {-45, 20}, {-20, 20}, {-20, 15}, {0, 15}, {0, 0}}), "cubuk",
+       false, -45.0, 13.0, 30.0, true},
+      // Ø70 flange with a Ø40 recess and Ø60 hub with a Ø24 bore, both
+      // ending at the shoulder.
+      {"two faces, bores stepping at the shoulder",
+       test::parca({{-50, 20}, {-50, 35}, {-30, 35}, {-30, 30}, {0, 30}, {0, 12}, {-30, 12}, {-30, 20}}), "cubuk",
+       false, -30.0, 18.0, 27.0, true},
+      // Today's -38 lies in the Ø36 cylinder: the split goes to the shoulder
+      // and on behind the chamfer on the Ø50 edge, which falls toward setup
+      // 2's chuck.
+      {"stepped shaft with chamfered shoulder",
+       test::parca({{-80, 0}, {-80, 25}, {-41, 25}, {-40, 24}, {-40, 18}, {0, 18}, {0, 0}}), "cubuk", false, -41.0,
+       37.0, 36.0, true},
+      // The counter spindle takes the collar, counterbore and narrow bore up
+      // to the shoulder, within its jaws' room: no grip changes.
+      {"counter spindle: split at the shoulder",
+       test::parca({{-60, 10}, {-60, 20}, {-45, 20}, {-45, 15}, {0, 15}, {0, 7}, {-45, 7}, {-45, 5}, {-52, 5},
+                    {-52, 10}}),
+       "cubuk", true, -45.0, -1.0, 30.0, true},
+      // A chamfer on the left edge falls toward the main chuck: the counter
+      // spindle turns it with the left face.
+      {"counter spindle: the left chamfer with the left face",
+       test::parca({{-90, 0}, {-90, 19}, {-89, 20}, {-30, 20}, {-30, 15}, {0, 15}, {0, 0}}), "cubuk", true, -89.0,
+       -1.0, 30.0, true},
+      // No clean z: the Ø24 bore runs past the shoulder, its ends lie in the
+      // outer cylinders. The shared grips and their split stay.
+      {"two faces, bore past the shoulder",
+       test::parca({{-50, 20}, {-50, 35}, {-30, 35}, {-30, 30}, {-1, 30}, {0, 29}, {0, 18}, {-12, 18}, {-12, 12},
+                    {-38, 12}, {-38, 20}}),
+       "cubuk", false, -25.5, 22.5, 22.5, false},
+      // One cylinder end to end.
+      {"straight bushing", test::burc(), "boru", false, -20.5, 17.5, 17.5, false},
+      // The flange face at -45 would leave setup 1 less than 10 mm of grip
+      // on the stock from -51.
+      {"flange too thin for a grip behind it",
+       test::parca({{-50, 0}, {-50, 40}, {-45, 40}, {-45, 20}, {0, 20}, {0, 0}}), "cubuk", false, -25.5, 22.5, 22.5,
+       false},
+  };
+  for (const Satir& s : satirlar) {
+    SCOPED_TRACE(s.ad);
+    Proje p = proje_(s.karsi ? karsi_aynali : std::function<void(Tezgah&)>{});
+    p.ham.tur = s.ham;
+    otomatik_baglama(p, *s.pr);
+    ASSERT_EQ(p.mod, s.karsi ? "karsi" : "iki");
+    ASSERT_EQ(p.baglamalar.size(), 2u);
+    const Baglama& b1 = p.baglamalar[0];
+    const Baglama& b2 = p.baglamalar[1];
+    EXPECT_DOUBLE_EQ(b1.isleme_z0, s.bol);
+    EXPECT_DOUBLE_EQ(b2.isleme_z1, s.bol);
+    EXPECT_EQ(kesen_var(*s.pr, s.bol), !s.temiz);
+    if (s.kb1 >= 0.0) {
+      EXPECT_DOUBLE_EQ(b1.kavrama_boy, s.kb1);
+    }
+    EXPECT_DOUBLE_EQ(b2.kavrama_boy, s.kb2);
+    EXPECT_DOUBLE_EQ(b2.cene_yuzu_z, s.pr->z_max - s.kb2);
+    // The tool's room in front of both jaws.
+    EXPECT_LE(b1.cene_yuzu_z, s.bol - 3.0 + 1e-9);
+    EXPECT_GE(b2.cene_yuzu_z, s.bol + 3.0 - 1e-9);
+    EXPECT_TRUE(kontrol_et(p, *s.pr).empty());
+  }
+}
+
+TEST(OtomatikBaglama, SplitMovedTowardTheRightFaceShortensSetupTwosGrip) {
+  // Ø50 × 65 and Ø30 × 15 at the right end. The grips left the split at
+  // -38 in the Ø50; at the shoulder setup 2 holds 12 mm of the Ø30 and turns
+  // the Ø50 whole, setup 1 keeps its full grip.
+  auto pr = test::parca({{-80, 0}, {-80, 25}, {-15, 25}, {-15, 15}, {0, 15}, {0, 0}});
+  Proje p;
+  otomatik_baglama(p, *pr);
+  ASSERT_EQ(p.baglamalar.size(), 2u);
+  const Baglama& b1 = p.baglamalar[0];
+  const Baglama& b2 = p.baglamalar[1];
+  EXPECT_EQ(b1.isleme_z0, -15.0);
+  EXPECT_EQ(b1.kavrama_boy, 40.0);
+  EXPECT_EQ(b1.cene_yuzu_z, -41.0);
+  EXPECT_EQ(b2.kavrama_boy, 12.0);
+  EXPECT_EQ(b2.cene_yuzu_z, -12.0);
+  EXPECT_EQ(b2.kavrama_cap, 30.0);
+  EXPECT_TRUE(kontrol_et(p, *pr).empty());
+}
+
 TEST(OtomatikBaglama, TailstockRule) {
   struct Satir {
     const char* ad;

@@ -230,12 +230,16 @@ TEST_P(Fiziksel, ExpectedFailuresStillHappen) {
     if (k == "yol")
       for (const Islem& isl : m().proje.islemler) oldu = oldu || (isl.tur() == b.tur && isl._yol->hareketler.empty());
     if (k == "bitmis" || k == "bitmis_ic") {
+      // Judged as the final-stock check judges: corners left alone, and a
+      // whole-part row stands for the stock cut into as well.
       const Stok& h = m().sonuc.hedef;
-      std::vector<bool> atla(static_cast<std::size_t>(h.sutun_sayisi()), false);
+      const bool hepsi = b.z0 == 0.0 && b.z1 == 0.0;
+      std::vector<bool> atla = kose_yakini(h);
       for (Indeks i = 0; i < h.sutun_sayisi(); ++i)
-        atla[static_cast<std::size_t>(i)] = !(b.z0 == 0.0 && b.z1 == 0.0) && !(h.u(i) >= b.z0 && h.u(i) <= b.z1);
+        if (!hepsi && !(h.u(i) >= b.z0 && h.u(i) <= b.z1)) atla[static_cast<std::size_t>(i)] = true;
       const std::vector<bool> yok(atla.size(), false);
       oldu = !fazla_sutunlar(m().sonuc, m().hp->pr().z_max, atla, yok).empty();
+      if (k == "bitmis" && hepsi) oldu = oldu || !m().sonuc.stok.dalma(h, kTolerans).empty();
     }
     for (const Islem& isl : m().proje.islemler) {
       if (isl.tur() != b.tur || !isl._yol) continue;

@@ -43,6 +43,10 @@ std::string onerilen_mod(const Proje& proje, const Profil& pr);
 // Re-plans the project in place: the proposed mode when mod_otomatik, the
 // stock sizes when ham.otomatik, then setup 1 on the main chuck and, for
 // "iki" and "karsi", setup 2 turned round (on the counter chuck in "karsi").
+// Setup 2 machines from the left face to a split z, setup 1 from there to the
+// right face; the split lies where no profile element crosses it whenever
+// such a z leaves both grips at least KAVRAMA_EN_AZ (or what they had when
+// less), the grips then sized to the room it leaves them.
 // Position by position an old setup with otomatik false and the same `ters`
 // replaces the new one unchanged; otherwise the new one takes the old
 // is_ofseti. An automatic setup on the main chuck gets the tailstock when its

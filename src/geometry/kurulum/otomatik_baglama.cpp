@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/kurulum/bolme.hpp"
 #include "geometry/kurulum/ham_poligonu.hpp"
 #include "geometry/kurulum/kurulum.hpp"
 #include "geometry/kurulum/kurulum_ic.hpp"
@@ -50,34 +51,59 @@ std::vector<Baglama> planla(const Proje& p, const Profil& pr, const KesitOlcu& k
   b2.no = 2;
   b2.ters = true;
   b2.tur = mod == "karsi" ? "karsi_ayna" : "ayna";
-  // Setup 2 holds the right end finished in setup 1.
-  double kb2 = kavrama_boyu(2.0 * ko.en_buyuk_dis(zmax, zmax), tz);
+  // Setup 1 holds the left end of the stock over `kb` (in "iki"), setup 2
+  // the right end finished in setup 1.
+  auto tut1 = [&](double kb) {
+    b1.kavrama_boy = kb;
+    b1.cene_yuzu_z = s_lo + kb;
+    b1.kavrama_cap = ham_tutma_capi(h, poli, s_lo, b1.cene_yuzu_z);
+  };
+  auto tut2 = [&](double kb) {
+    b2.kavrama_boy = kb;
+    b2.cene_yuzu_z = zmax - kb;
+    b2.kavrama_cap = 2.0 * ko.en_buyuk_dis(b2.cene_yuzu_z, zmax);
+  };
+  const double kb2_tam = kavrama_boyu(2.0 * ko.en_buyuk_dis(zmax, zmax), tz);
+  const double kb1_tam = mod == "iki" ? kavrama_boyu(ham_tutma_capi(h, poli, s_lo, s_lo), tz) : 0.0;
+  double kb1 = kb1_tam, kb2 = kb2_tam;
   double alt = zmin;  // setup 1 machines from here on
+  double lo = zmin;   // ... or from here on when its grip gives way
   if (mod == "iki") {
-    // Setup 1 holds the left end of the stock; both grips and the tool's
-    // room in front of each must fit along the stock.
-    double kb1 = kavrama_boyu(ham_tutma_capi(h, poli, s_lo, s_lo), tz);
+    // Both grips and the tool's room in front of each must fit along the
+    // stock.
     const double yer = zmax - s_lo - 2.0 * CENE_ARALIGI;
     if (kb1 + kb2 > yer) {
       const double f = std::max(0.0, yer) / (kb1 + kb2);
       kb1 = yarim_mm_asagi(kb1 * f);
       kb2 = yarim_mm_asagi(kb2 * f);
     }
-    b1.kavrama_boy = kb1;
-    b1.cene_yuzu_z = s_lo + kb1;
-    b1.kavrama_cap = ham_tutma_capi(h, poli, s_lo, b1.cene_yuzu_z);
+    tut1(kb1);
     alt = std::max(zmin, b1.cene_yuzu_z + CENE_ARALIGI);
+    lo = std::max(zmin, s_lo + std::min(kb1, KAVRAMA_EN_AZ) + CENE_ARALIGI);
   } else {
     const double yer = zmax - zmin - CENE_ARALIGI;
     if (kb2 > yer) kb2 = yarim_mm_asagi(yer);
   }
-  b2.kavrama_boy = kb2;
-  b2.cene_yuzu_z = zmax - kb2;
-  b2.kavrama_cap = 2.0 * ko.en_buyuk_dis(b2.cene_yuzu_z, zmax);
+  tut2(kb2);
   const double ust = b2.cene_yuzu_z - CENE_ARALIGI;
   // Setup 2 takes what only the left face reaches; setup 1 the rest it can.
-  double bol = std::min(std::max(alt, sol_gereken_z(pr, ko)), ust);
+  const double sol = sol_gereken_z(pr, ko);
+  double bol = std::min(std::max(alt, sol), ust);
   bol = std::clamp(std::max(bol, alt), zmin, zmax);
+  // Then where no element crosses it: not below what only the left face
+  // reaches, each grip keeping KAVRAMA_EN_AZ (or what it had when less).
+  const double hi = zmax - std::min(kb2, KAVRAMA_EN_AZ) - CENE_ARALIGI;
+  const double temiz = bolme_z(pr, bol, {alt, ust, std::max(lo, std::min(sol, bol)), hi});
+  // A split moved past a jaw's room shortens that grip; the other grip takes
+  // the room the split leaves it, up to its full length.
+  if (temiz != bol && temiz < alt && mod == "iki") {
+    tut1(yarim_mm_asagi(temiz - CENE_ARALIGI - s_lo));
+    tut2(std::min(kb2_tam, yarim_mm_asagi(zmax - CENE_ARALIGI - temiz)));
+  } else if (temiz != bol && temiz > ust) {
+    tut2(yarim_mm_asagi(zmax - CENE_ARALIGI - temiz));
+    if (mod == "iki") tut1(std::min(kb1_tam, yarim_mm_asagi(temiz - CENE_ARALIGI - s_lo)));
+  }
+  bol = temiz;
   b1.isleme_z0 = bol;
   b1.isleme_z1 = zmax;
   b2.isleme_z0 = zmin;
