@@ -306,6 +306,22 @@ TEST_F(ZincirSonu, RisingFaceIsCarriedToTheJaws) {
   EXPECT_FALSE(varsayilan_islem(p, pr, "ic_kaba", 1).geometri().contains("son_ek"));
 }
 
+TEST_F(ZincirSonu, RisingFaceExtensionStopsBeforeThePartRisesAgain) {
+  // Beyond the face the part stands at r 20 for 10 mm, then a flange at r 30:
+  // the extension at r 20 ends a nose radius before the flange instead of
+  // running through it to the jaws.
+  zincir({{0, 15}, {-50, 15}, {-50, 20}});
+  pr.dis_r = [](double z) { return z >= -50.0 ? 15.0 : (z > -60.0 ? 20.0 : 30.0); };
+  const Json g = varsayilan_islem(p, pr, "dis_kaba", 1).geometri();
+  ASSERT_TRUE(g.contains("son_ek"));
+  const double son = g["son_ek"][0][0].get<double>();
+  EXPECT_GT(son, -60.0);
+  EXPECT_LT(son, -50.05);
+  // A flange right behind the face leaves no room: no extension.
+  pr.dis_r = [](double z) { return z >= -50.0 ? 15.0 : (z > -50.3 ? 20.0 : 30.0); };
+  EXPECT_FALSE(varsayilan_islem(p, pr, "dis_kaba", 1).geometri().contains("son_ek"));
+}
+
 TEST_F(ZincirSonu, FarAwayJawsDoNotHangTheSearch) {
   p.baglamalar[0].cene_yuzu_z = -1e12;
   zincir({{0, 20}, {-50, 20}});

@@ -116,7 +116,19 @@ void zincir_sonu(const IslemProfili& pr, Json& geo, const Baglama& b, const std:
     }
     geo["uzatma_son"] = yuvarla(std::max(0.0, u2 - std::max(std::min(u_son, u), u_sinir)), 3) + 0.0;
   } else if (std::fabs(u1 - u2) < 0.000001 && r2 > r1 && dis_r(u2 - 0.05) >= r2 - 0.001 && u2 > u_sinir + 0.05) {
-    geo["son_ek"] = Json::array({Json::array({yuvarla(u_sinir, 3) + 0.0, r2})});
+    // The extension runs at r2: it must end, a nose radius clear, before the
+    // part rises above r2 again (a flange or chamfer beyond the face), or it
+    // would cut into it. Bounded like the search above.
+    double son = u_sinir;
+    const double rn = takim ? takim->uc_r : 0.8;
+    double u = u2 - 0.05;
+    for (int n = 0; u > u_sinir && n < 200000; ++n, u -= 0.05) {
+      if (dis_r(u) > r2 + 0.001) {
+        son = std::max(u_sinir, u + 0.05 + (std::isfinite(rn) ? std::max(rn, 0.0) : 0.8));
+        break;
+      }
+    }
+    if (son < u2 - 0.05) geo["son_ek"] = Json::array({Json::array({yuvarla(son, 3) + 0.0, r2})});
   }
 }
 
