@@ -44,6 +44,21 @@ void Post::cevrim_bitti() {
   if (y) _son.ata("Y", std::move(*y));
 }
 
+void Post::delik_grubu(bool radyal, const std::vector<Delik>& delikler, double ust, double guv,
+                       const std::function<std::string(const Delik&)>& cevrim_satiri) {
+  for (std::size_t i = 0; i < delikler.size(); ++i) {
+    const Delik& d = delikler[i];
+    if (i > 0) {
+      yaz(sonraki_delik(radyal, d));
+      continue;
+    }
+    delik_konumla(radyal, d, ust, guv);
+    yaz(cevrim_satiri(d));
+  }
+  yaz("G80");
+  cevrim_bitti();
+}
+
 bool Post::delme_cevrimi(bool radyal, const std::vector<Delik>& delikler, double ust, double alt, double q, double F,
                          double guv) {
   switch (davranis()) {
@@ -64,45 +79,27 @@ bool Post::delme_cevrimi(bool radyal, const std::vector<Delik>& delikler, double
 
     case Davranis::Haas: {
       std::string gaga = q > 0.0 ? " Q" + s(q) : "";
-      for (std::size_t i = 0; i < delikler.size(); ++i) {
-        const Delik& d = delikler[i];
-        if (i > 0) {
-          yaz(sonraki_delik(radyal, d));
-          continue;
-        }
-        delik_konumla(radyal, d, ust, guv);
+      delik_grubu(radyal, delikler, ust, guv, [&](const Delik& d) {
         if (radyal) {
-          yaz(std::string(q > 0.0 ? "G243" : "G241") + " X" + s(2.0 * alt) + " Z" + s(d.eksen_konumu) + " C" +
-              s(d.c) + " R" + s(2.0 * (ust + guv)) + gaga + " F" + s(F, 1));
-        } else {
-          yaz("G83 X" + s(d.eksen_konumu) + " C" + s(d.c) + " Z" + s(alt) + " R" + s(ust + guv) + gaga + " F" +
-              s(F, 1));
+          return std::string(q > 0.0 ? "G243" : "G241") + " X" + s(2.0 * alt) + " Z" + s(d.eksen_konumu) + " C" +
+                 s(d.c) + " R" + s(2.0 * (ust + guv)) + gaga + " F" + s(F, 1);
         }
-      }
-      yaz("G80");
-      cevrim_bitti();
+        return "G83 X" + s(d.eksen_konumu) + " C" + s(d.c) + " Z" + s(alt) + " R" + s(ust + guv) + gaga + " F" +
+               s(F, 1);
+      });
       return true;
     }
 
     default: {
       std::string gaga = q > 0.0 ? " Q" + tam_metni(tam_yuvarla(q * 1000.0)) : "";
       std::string r = "R" + s(0.0);
-      for (std::size_t i = 0; i < delikler.size(); ++i) {
-        const Delik& d = delikler[i];
-        if (i > 0) {
-          yaz(sonraki_delik(radyal, d));
-          continue;
-        }
-        delik_konumla(radyal, d, ust, guv);
+      delik_grubu(radyal, delikler, ust, guv, [&](const Delik& d) {
         if (radyal) {
-          yaz("G87 Z" + s(d.eksen_konumu) + " C" + s(d.c) + " X" + s(2.0 * alt) + " " + r + gaga + " P0 F" +
-              s(F, 1));
-        } else {
-          yaz("G83 X" + s(d.eksen_konumu) + " C" + s(d.c) + " Z" + s(alt) + " " + r + gaga + " P0 F" + s(F, 1));
+          return "G87 Z" + s(d.eksen_konumu) + " C" + s(d.c) + " X" + s(2.0 * alt) + " " + r + gaga + " P0 F" +
+                 s(F, 1);
         }
-      }
-      yaz("G80");
-      cevrim_bitti();
+        return "G83 X" + s(d.eksen_konumu) + " C" + s(d.c) + " Z" + s(alt) + " " + r + gaga + " P0 F" + s(F, 1);
+      });
       return true;
     }
   }

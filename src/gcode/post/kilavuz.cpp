@@ -26,43 +26,23 @@ bool Post::kilavuz_cevrimi(bool radyal, const std::vector<Delik>& delikler, doub
     }
 
     case Davranis::Haas: {
-      for (std::size_t i = 0; i < delikler.size(); ++i) {
-        const Delik& d = delikler[i];
-        if (i > 0) {
-          yaz(sonraki_delik(radyal, d));
-          continue;
-        }
-        delik_konumla(radyal, d, ust, guv);
+      delik_grubu(radyal, delikler, ust, guv, [&](const Delik& d) {
         if (radyal) {
-          yaz("G195 X" + s(2.0 * alt) + " Z" + s(d.eksen_konumu) + " C" + s(d.c) + " R" + s(2.0 * (ust + guv)) +
-              " F" + s(F, 1));
-        } else {
-          yaz("G95 X" + s(d.eksen_konumu) + " C" + s(d.c) + " Z" + s(alt) + " R" + s(ust + guv) + " F" + s(F, 1));
+          return "G195 X" + s(2.0 * alt) + " Z" + s(d.eksen_konumu) + " C" + s(d.c) + " R" + s(2.0 * (ust + guv)) +
+                 " F" + s(F, 1);
         }
-      }
-      yaz("G80");
-      cevrim_bitti();
+        return "G95 X" + s(d.eksen_konumu) + " C" + s(d.c) + " Z" + s(alt) + " R" + s(ust + guv) + " F" + s(F, 1);
+      });
       return true;
     }
 
     default: {
       _fk_yaz("rijit_kilavuz", {{"n", tam_yuvarla(n)}});
       std::string r = "R" + s(0.0);
-      for (std::size_t i = 0; i < delikler.size(); ++i) {
-        const Delik& d = delikler[i];
-        if (i > 0) {
-          yaz(sonraki_delik(radyal, d));
-          continue;
-        }
-        delik_konumla(radyal, d, ust, guv);
-        if (radyal) {
-          yaz("G88 Z" + s(d.eksen_konumu) + " C" + s(d.c) + " X" + s(2.0 * alt) + " " + r + " P0 F" + s(F, 1));
-        } else {
-          yaz("G84 X" + s(d.eksen_konumu) + " C" + s(d.c) + " Z" + s(alt) + " " + r + " P0 F" + s(F, 1));
-        }
-      }
-      yaz("G80");
-      cevrim_bitti();
+      delik_grubu(radyal, delikler, ust, guv, [&](const Delik& d) {
+        if (radyal) return "G88 Z" + s(d.eksen_konumu) + " C" + s(d.c) + " X" + s(2.0 * alt) + " " + r + " P0 F" + s(F, 1);
+        return "G84 X" + s(d.eksen_konumu) + " C" + s(d.c) + " Z" + s(alt) + " " + r + " P0 F" + s(F, 1);
+      });
       return true;
     }
   }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -165,6 +166,11 @@ class Post : public PostAyarlari {
   void delik_konumla(bool radyal, const Delik& d, double ust, double guv);
   std::string sonraki_delik(bool radyal, const Delik& d);
   void cevrim_bitti();
+  // A hole group under one modal cycle (Fanuc family, Haas): the first hole
+  // is positioned and gets `cevrim_satiri`, later holes are position words,
+  // then one G80.
+  void delik_grubu(bool radyal, const std::vector<Delik>& delikler, double ust, double guv,
+                   const std::function<std::string(const Delik&)>& cevrim_satiri);
 
   PostSinifiPtr sinif_;
 };
