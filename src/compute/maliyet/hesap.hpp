@@ -54,7 +54,8 @@ struct MaliyetSonucu {
 // uses (every setup when no operation is enabled; at least one). Throws
 // KullaniciHatasi "Maliyet ayarı sayı değil: <key>" when a numeric setting
 // holds something other than a finite number (a null kg_fiyat or yogunluk
-// means "from the table").
+// means "from the table"). A currency `para` that is not a text reads as
+// "TL".
 MaliyetSonucu hesapla(const Proje& proje, const Profil& pr);
 
 }  // namespace redav::maliyet
