@@ -99,7 +99,7 @@ class _Dilimler {
 
   // The x of every slice, ascending (searched by bisection).
   const std::vector<double>& xs() const { return xs_; }
-  // The intervals of slice j.
+  // The intervals of slice j (prepared lists only, j < xs().size()).
   std::span<const Aralik> ar(std::size_t j) const {
     return std::span<const Aralik>(ar_).subspan(ar_bas_[j], ar_bas_[j + 1] - ar_bas_[j]);
   }
