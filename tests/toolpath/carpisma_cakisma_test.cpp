@@ -14,8 +14,8 @@ namespace {
 // Model M: u0 0, du 1, ten columns of material from 0 to 10.
 Stok model_m() { return Stok(0.0, 1.0, std::vector<double>(10, 10.0), std::vector<double>(10, 0.0)); }
 
-_Dilimler hazir(std::vector<Dilim> d) {
-  _Dilimler l(std::move(d));
+Dilimler hazir(std::vector<Dilim> d) {
+  Dilimler l(std::move(d));
   l.hazirla();
   return l;
 }
@@ -41,7 +41,7 @@ TEST(CarpismaCakisma, StockOverlapWorkedExamples) {
   };
   for (const Durum& d : durumlar) {
     SCOPED_TRACE(d.ad);
-    _Dilimler l = hazir(d.dilimler);
+    Dilimler l = hazir(d.dilimler);
     EXPECT_EQ(_stok_cakisma(model_m(), d.U, d.R, l), d.beklenen);
   }
 }
@@ -49,7 +49,7 @@ TEST(CarpismaCakisma, StockOverlapWorkedExamples) {
 TEST(CarpismaCakisma, BoredColumnOverlapStartsAtTheBore) {
   Stok s = model_m();
   s.ri[3] = 4.0;
-  _Dilimler l = hazir({{0, {{-1, 2}}}});
+  Dilimler l = hazir({{0, {{-1, 2}}}});
   EXPECT_EQ(_stok_cakisma(s, 3, 3, l), sonuc(1, 3, 4));  // placed 2..5 against 4..10
 }
 
@@ -71,12 +71,12 @@ TEST(CarpismaCakisma, SectionThatCannotReachTheMaterialReturnsEarly) {
   };
   for (const Durum& d : durumlar) {
     SCOPED_TRACE(d.ad);
-    _Dilimler l = hazir(d.dilimler);
+    Dilimler l = hazir(d.dilimler);
     EXPECT_EQ(_stok_cakisma(model_m(), 3, d.R, l, say), Cakisma{});
     EXPECT_EQ(cagri, 0);
   }
   // Just within reach the intervals are read.
-  _Dilimler l = hazir({{0, {{-3, 1}}}});
+  Dilimler l = hazir({{0, {{-3, 1}}}});
   EXPECT_EQ(_stok_cakisma(model_m(), 3, -10.5, l, say).en, 0.5);
   EXPECT_EQ(cagri, 1);
 }
@@ -95,13 +95,13 @@ TEST(CarpismaCakisma, EachSliceMeetsTheNearestColumnHalfGoingUp) {
   for (auto [x, en] : {Durum{0.5, 5.0}, Durum{-0.5, 3.0}, Durum{-0.75, 0.0}, Durum{9.5, 0.0}, Durum{9.49, 7.0},
                        Durum{0.49, 3.0}}) {
     SCOPED_TRACE(x);
-    _Dilimler l = hazir({{x, {{0, 20}}}});
+    Dilimler l = hazir({{x, {{0, 20}}}});
     EXPECT_EQ(_stok_cakisma(s, 0, 0, l).en, en);
   }
 }
 
 TEST(CarpismaCakisma, ClipFunctionNarrowsOrDropsIntervals) {
-  _Dilimler l = hazir({{0, {{-1, 2}}}});
+  Dilimler l = hazir({{0, {{-1, 2}}}});
   auto bos = [](double, double a, double) { return Aralik{a, a}; };
   EXPECT_EQ(_stok_cakisma(model_m(), 3, 9, l, bos), Cakisma{});
   double gorulen_x = NAN;
@@ -117,9 +117,9 @@ TEST(CarpismaCakisma, ClipFunctionNarrowsOrDropsIntervals) {
 }
 
 TEST(CarpismaCakisma, NoMaterialOrNoSlicesGivesNothing) {
-  _Dilimler l = hazir({{0, {{0, 5}}}});
+  Dilimler l = hazir({{0, {{0, 5}}}});
   EXPECT_EQ(_stok_cakisma(Stok::bos(0, 9, 1), 3, 0, l), Cakisma{});
-  _Dilimler bos;
+  Dilimler bos;
   EXPECT_EQ(_stok_cakisma(model_m(), 3, 0, bos), Cakisma{});
   bos.hazirla();
   EXPECT_EQ(_stok_cakisma(model_m(), 3, 0, bos), Cakisma{});
@@ -130,7 +130,7 @@ TEST(CarpismaCakisma, EarlierFilledRangeGivesTheCurrentResult) {
   const std::optional<Sinir> once = _sinir(s);
   for (int i : {0, 1, 2, 7, 8, 9}) s.ro[static_cast<std::size_t>(i)] = 0.0;
   s.ro[4] = 6.0;
-  _Dilimler l = hazir({{-3, {{0, 9}}}, {0, {{0, 9}}}, {1, {{0, 9}}}, {6, {{0, 9}}}});
+  Dilimler l = hazir({{-3, {{0, 9}}}, {0, {{0, 9}}}, {1, {{0, 9}}}, {6, {{0, 9}}}});
   const Cakisma simdi = _stok_cakisma(s, 3, 0, l);
   EXPECT_EQ(simdi, sonuc(9, 3, 0));
   EXPECT_EQ(_stok_cakisma(s, 3, 0, l, {}, once), simdi);
@@ -138,12 +138,12 @@ TEST(CarpismaCakisma, EarlierFilledRangeGivesTheCurrentResult) {
 }
 
 TEST(CarpismaCakisma, UnpreparedListIsReadThroughACopyAndPreparedKeepsItsCache) {
-  _Dilimler plain(std::vector<Dilim>{{0, {{-1, 2}}}});
+  Dilimler plain(std::vector<Dilim>{{0, {{-1, 2}}}});
   EXPECT_EQ(_stok_cakisma(model_m(), 3, 9, plain), sonuc(2, 3, 8));
   EXPECT_EQ(_kutular_cakisma(std::vector<Kutu>{{0, 10, 9, 20}}, 3, 9, plain), sonuc(2, 3, 9));
   EXPECT_FALSE(plain.hazir());
 
-  _Dilimler l = hazir({{0, {{-1, 2}}}});
+  Dilimler l = hazir({{0, {{-1, 2}}}});
   Stok s = Stok::bos(0, 9, 0.25);
   std::fill(s.ro.begin(), s.ro.end(), 10.0);
   (void)_stok_cakisma(s, 3, 9, l);
@@ -156,40 +156,40 @@ TEST(CarpismaCakisma, BoxOverlapWorkedExamples) {
   const std::vector<Kutu> kutu{{10, 20, 30, 60}};
   {
     SCOPED_TRACE("interval beyond the axis against a ring");
-    _Dilimler l = hazir({{15, {{-40, -35}}}});
+    Dilimler l = hazir({{15, {{-40, -35}}}});
     EXPECT_EQ(_kutular_cakisma(kutu, 0, 0, l), sonuc(5, 15, 30));
   }
   {
     SCOPED_TRACE("section inside the ring's bore");
-    _Dilimler l = hazir({{15, {{5, 25}}}});
+    Dilimler l = hazir({{15, {{5, 25}}}});
     EXPECT_EQ(_kutular_cakisma(kutu, 0, 0, l), Cakisma{});
   }
   {
     SCOPED_TRACE("section just outside a cylinder");
-    _Dilimler l = hazir({{15, {{35, 40}}}});
+    Dilimler l = hazir({{15, {{35, 40}}}});
     EXPECT_EQ(_kutular_cakisma(std::vector<Kutu>{{10, 20, 0, 35}}, 0, 0, l), Cakisma{});
   }
   {
     SCOPED_TRACE("section across the axis reaches 0..3");
-    _Dilimler l = hazir({{15, {{-2, 3}}}});
+    Dilimler l = hazir({{15, {{-2, 3}}}});
     EXPECT_EQ(_kutular_cakisma(std::vector<Kutu>{{10, 20, 2.5, 10}}, 0, 0, l), sonuc(0.5, 15, 2.5));
     EXPECT_EQ(_kutular_cakisma(std::vector<Kutu>{{10, 20, 3, 10}}, 0, 0, l), Cakisma{});
     EXPECT_EQ(_kutular_cakisma(std::vector<Kutu>{{10, 20, 0, 0.25}}, 0, 0, l), sonuc(0.25, 15, 0));
   }
   {
     SCOPED_TRACE("slices on both ends of the box count, beyond do not");
-    _Dilimler l = hazir({{5, {{0, 50}}}, {10, {{31, 50}}}, {20, {{32, 50}}}, {20.01, {{0, 50}}}});
+    Dilimler l = hazir({{5, {{0, 50}}}, {10, {{31, 50}}}, {20, {{32, 50}}}, {20.01, {{0, 50}}}});
     EXPECT_EQ(_kutular_cakisma(std::vector<Kutu>{{5.5, 20, 30, 60}}, 0, 0, l), sonuc(19, 10, 31));
     EXPECT_EQ(_kutular_cakisma(std::vector<Kutu>{{15, 20, 30, 60}}, 0, 0, l), sonuc(18, 20, 32));
   }
   {
     SCOPED_TRACE("equal overlaps: the first box wins");
-    _Dilimler l = hazir({{15, {{0, 50}}}});
+    Dilimler l = hazir({{15, {{0, 50}}}});
     EXPECT_EQ(_kutular_cakisma(std::vector<Kutu>{{10, 20, 0, 10}, {10, 20, 20, 30}}, 0, 0, l), sonuc(10, 15, 0));
   }
-  _Dilimler l = hazir({{15, {{0, 50}}}});
+  Dilimler l = hazir({{15, {{0, 50}}}});
   EXPECT_EQ(_kutular_cakisma(std::vector<Kutu>{}, 0, 0, l), Cakisma{});
-  _Dilimler bos;
+  Dilimler bos;
   EXPECT_EQ(_kutular_cakisma(kutu, 0, 0, bos), Cakisma{});
 }
 
@@ -222,7 +222,7 @@ TEST(CarpismaCakisma, CarvingLowersOrRaisesOnlyTheWorkedSurface) {
     Stok g(0, 1, {10, d.ro, 10}, {0, d.ri, 0});
     g.ro[0] = g.ri[0] = 0;  // neighbours empty, outside the slice anyway
     g.ro[2] = g.ri[2] = 0;
-    _Dilimler l(std::vector<Dilim>{{0, d.araliklar}});
+    Dilimler l(std::vector<Dilim>{{0, d.araliklar}});
     _iz_kaldir(g, 1, 0, l, d.ic);
     EXPECT_EQ(g.ri[1], d.ri_sonra);
     EXPECT_EQ(g.ro[1], d.ro_sonra);
@@ -233,7 +233,7 @@ TEST(CarpismaCakisma, CarvingColumnsTakeTheNearestSliceTiesToEven) {
   Stok g(0, 0.125, std::vector<double>(12, 10.0), std::vector<double>(12, 0.0));
   std::vector<Dilim> d;
   for (int j = 0; j <= 4; ++j) d.push_back({0.25 * j, {{j + 1.0, 20.0}}});
-  _iz_kaldir(g, 0, 0, _Dilimler(d), false);
+  _iz_kaldir(g, 0, 0, Dilimler(d), false);
   // Column i lies at slice position i / 2: halves go to the even slice.
   const std::vector<double> beklenen{1, 1, 2, 3, 3, 3, 4, 5, 5, 10, 10, 10};
   EXPECT_EQ(g.ro, beklenen);
@@ -246,17 +246,17 @@ TEST(CarpismaCakisma, CarvingColumnsTakeTheNearestSliceTiesToEven) {
 
 TEST(CarpismaCakisma, CarvingWithASingleOrNoSlice) {
   Stok g = model_m();
-  _Dilimler tek(std::vector<Dilim>{{0.7, {{5, 20}}}});
+  Dilimler tek(std::vector<Dilim>{{0.7, {{5, 20}}}});
   _iz_kaldir(g, 3.3, 0, tek, false);  // centre of column 4
   for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(g.ro[i], i == 4 ? 5.0 : 10.0) << i;
 
   Stok h = model_m();
   _iz_kaldir(h, 3.6, 0, tek, false);  // 4.3: no column centre there
   EXPECT_EQ(h.ro, model_m().ro);
-  _iz_kaldir(h, 3.6, 0, _Dilimler(), false);
+  _iz_kaldir(h, 3.6, 0, Dilimler(), false);
   EXPECT_EQ(h.ro, model_m().ro);
   // A slice list beyond the model leaves it alone.
-  _iz_kaldir(h, 50, 0, _Dilimler(std::vector<Dilim>{{0, {{0, 20}}}, {1, {{0, 20}}}}), false);
+  _iz_kaldir(h, 50, 0, Dilimler(std::vector<Dilim>{{0, {{0, 20}}}, {1, {{0, 20}}}}), false);
   EXPECT_EQ(h.ro, model_m().ro);
 }
 
@@ -341,7 +341,7 @@ TEST(CarpismaCakisma, StockOverlapEqualsAPlainScan) {
   for (int k = 0; k < 3000; ++k) {
     Stok s = r.stok();
     const std::vector<Dilim> d = r.dilimler();
-    _Dilimler l = hazir(d);
+    Dilimler l = hazir(d);
     const double U = s.u0 + r.sayi(-10, s.du * static_cast<double>(s.ro.size()) + 10);
     const double R = r.sayi(-25, 25);
     // A clip that only narrows: the rear part above a line through the point.
@@ -387,7 +387,7 @@ TEST(CarpismaCakisma, BoxOverlapEqualsAPlainScan) {
       kutular.push_back({ua, ua + r.sayi(0.5, 20), ra, ra + r.sayi(0.5, 20)});
     }
     const std::vector<Dilim> d = r.dilimler();
-    _Dilimler l = hazir(d);
+    Dilimler l = hazir(d);
     const double U = r.sayi(-20, 20);
     const double R = r.sayi(-30, 30);
     SCOPED_TRACE(k);
@@ -440,7 +440,7 @@ TEST(CarpismaCakisma, CarvingEqualsAPerColumnReference) {
     Stok beklenen = g;
     iz_referansi(beklenen, U, R, d, ic);
     const Stok once = g;
-    _iz_kaldir(g, U, R, _Dilimler(d), ic);
+    _iz_kaldir(g, U, R, Dilimler(d), ic);
     ASSERT_EQ(g.ro, beklenen.ro);
     ASSERT_EQ(g.ri, beklenen.ri);
     if (g.ro != once.ro || g.ri != once.ri) ++degisen;

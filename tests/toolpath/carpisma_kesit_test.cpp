@@ -173,7 +173,7 @@ TEST(CarpismaKesit, DilimOfSquareDiamondAndCShape) {
 }
 
 TEST(CarpismaKesit, HazirlaBuildsLookupDataAndXdIsCachedPerWidth) {
-  _Dilimler d;
+  Dilimler d;
   EXPECT_FALSE(d.hazir());
   d.push_back({0.5, {{1.0, 2.0}}});
   d.push_back({1.0, {{-3.0, 0.5}, {4.0, 6.0}}});
@@ -203,7 +203,7 @@ TEST(CarpismaKesit, HazirlaBuildsLookupDataAndXdIsCachedPerWidth) {
 }
 
 TEST(CarpismaKesit, HazirlaOfEmptyListsGivesZeroBounds) {
-  _Dilimler bos;
+  Dilimler bos;
   bos.hazirla();
   EXPECT_TRUE(bos.hazir());
   EXPECT_TRUE(bos.xs().empty());
@@ -211,7 +211,7 @@ TEST(CarpismaKesit, HazirlaOfEmptyListsGivesZeroBounds) {
   EXPECT_EQ(bos.hi_max(), 0.0);
   EXPECT_TRUE(bos.xd(0.1).empty());
 
-  _Dilimler araliksiz(std::vector<Dilim>{{1.0, {}}, {2.0, {}}});
+  Dilimler araliksiz(std::vector<Dilim>{{1.0, {}}, {2.0, {}}});
   araliksiz.hazirla();
   EXPECT_EQ(araliksiz.xs().size(), 2u);
   EXPECT_TRUE(araliksiz.ar(0).empty());
@@ -219,14 +219,14 @@ TEST(CarpismaKesit, HazirlaOfEmptyListsGivesZeroBounds) {
   EXPECT_EQ(araliksiz.hi_max(), 0.0);
 
   // Bounds are the true extremes, not clipped at 0.
-  _Dilimler pozitif(std::vector<Dilim>{{0.0, {{2.0, 3.0}}}});
+  Dilimler pozitif(std::vector<Dilim>{{0.0, {{2.0, 3.0}}}});
   pozitif.hazirla();
   EXPECT_EQ(pozitif.lo_min(), 2.0);
 }
 
 // ---- section profile
 
-std::vector<double> konumlar(const _Dilimler& d) {
+std::vector<double> konumlar(const Dilimler& d) {
   std::vector<double> x;
   for (const Dilim& s : d) x.push_back(s.x);
   return x;
@@ -294,7 +294,7 @@ TEST(CarpismaKesit, ProfileLeavesAGapBetweenSeparatePolygonsAndConcatenatesClass
                                               {dikdortgen(8, 3, 10, 4), takim3b::GOVDE},
                                               {dikdortgen(1, 5, 9, 6), takim3b::GOVDE_A},
                                               {dikdortgen(0, -1, 1, 0), takim3b::KARBUR}});
-  const _Dilimler& t = p.siniflar.tutucu;
+  const Dilimler& t = p.siniflar.tutucu;
   for (const Dilim& d : t) {
     // Positions in 2..8 outside the third polygon's span would be empty; here
     // the third polygon bridges them, and the intervals follow section order.

@@ -9,7 +9,7 @@ namespace redav::carpisma {
 
 namespace {
 
-Cakisma stok_cakisma(const Stok& s, double U, double R, _Dilimler& d, KirpRef kirp, const Sinir& sn) {
+Cakisma stok_cakisma(const Stok& s, double U, double R, Dilimler& d, KirpRef kirp, const Sinir& sn) {
   const double a_min = R + d.lo_min();
   const double b_max = R + d.hi_max();
   if ((a_min >= sn.r_max && a_min > 0.0) || (b_max <= -sn.r_max && b_max < 0.0)) return {};
@@ -56,7 +56,7 @@ Cakisma stok_cakisma(const Stok& s, double U, double R, _Dilimler& d, KirpRef ki
   return c;
 }
 
-Cakisma kutular_cakisma(std::span<const Kutu> kutular, double U, double R, const _Dilimler& d) {
+Cakisma kutular_cakisma(std::span<const Kutu> kutular, double U, double R, const Dilimler& d) {
   const double a_min = R + d.lo_min();
   const double b_max = R + d.hi_max();
   const double m_ic = (a_min <= 0.0 && 0.0 <= b_max) ? 0.0 : std::min(std::fabs(a_min), std::fabs(b_max));
@@ -83,26 +83,26 @@ Cakisma kutular_cakisma(std::span<const Kutu> kutular, double U, double R, const
 
 }  // namespace
 
-Cakisma _stok_cakisma(const Stok& s, double U, double R, _Dilimler& dilimler, KirpRef kirp,
+Cakisma _stok_cakisma(const Stok& s, double U, double R, Dilimler& dilimler, KirpRef kirp,
                       const std::optional<Sinir>& sinir) {
   if (dilimler.empty()) return {};
   const std::optional<Sinir> sn = sinir ? sinir : _sinir(s);
   if (!sn) return {};
   if (dilimler.hazir()) return stok_cakisma(s, U, R, dilimler, kirp, *sn);
-  _Dilimler hazir(dilimler.dilimler());
+  Dilimler hazir(dilimler.dilimler());
   hazir.hazirla();
   return stok_cakisma(s, U, R, hazir, kirp, *sn);
 }
 
-Cakisma _kutular_cakisma(std::span<const Kutu> kutular, double U, double R, const _Dilimler& dilimler) {
+Cakisma _kutular_cakisma(std::span<const Kutu> kutular, double U, double R, const Dilimler& dilimler) {
   if (dilimler.empty()) return {};
   if (dilimler.hazir()) return kutular_cakisma(kutular, U, R, dilimler);
-  _Dilimler hazir(dilimler.dilimler());
+  Dilimler hazir(dilimler.dilimler());
   hazir.hazirla();
   return kutular_cakisma(kutular, U, R, hazir);
 }
 
-void _iz_kaldir(Stok& g, double U, double R, const _Dilimler& dilimler, bool ic) {
+void _iz_kaldir(Stok& g, double U, double R, const Dilimler& dilimler, bool ic) {
   if (dilimler.empty()) return;
   const double x0 = dilimler[0].x;
   const double x1 = dilimler[dilimler.size() - 1].x;

@@ -60,7 +60,7 @@ class KirpRef {
 // result. Slices outside the filled range (by bisection) and a section that
 // cannot reach the material are skipped. An unprepared list is read through
 // a prepared copy; a prepared one keeps its xd cache for `s.du`.
-Cakisma _stok_cakisma(const Stok& s, double U, double R, _Dilimler& dilimler, KirpRef kirp = {},
+Cakisma _stok_cakisma(const Stok& s, double U, double R, Dilimler& dilimler, KirpRef kirp = {},
                       const std::optional<Sinir>& sinir = std::nullopt);
 
 // The largest overlap of the placed slices with the boxes (each a solid band
@@ -68,7 +68,7 @@ Cakisma _stok_cakisma(const Stok& s, double U, double R, _Dilimler& dilimler, Ki
 // (U + x, max(R + lo, r_a)). Boxes the section cannot reach by its radial
 // bounds are skipped. Among equal overlaps the first box, slice, interval
 // wins.
-Cakisma _kutular_cakisma(std::span<const Kutu> kutular, double U, double R, const _Dilimler& dilimler);
+Cakisma _kutular_cakisma(std::span<const Kutu> kutular, double U, double R, const Dilimler& dilimler);
 
 // Carves the insert's footprint placed at (U, R) out of `g`: every filled
 // column whose centre lies between U + x_first and U + x_last meets the slice
@@ -77,6 +77,6 @@ Cakisma _kutular_cakisma(std::span<const Kutu> kutular, double U, double R, cons
 // surface from inside (outside tool) or raises ri to its upper end when it
 // reaches into the material from the bore (inside tool, `ic`), never past the
 // other radius. Contact allowance 1e-9 mm. Reads the slices themselves.
-void _iz_kaldir(Stok& g, double U, double R, const _Dilimler& dilimler, bool ic);
+void _iz_kaldir(Stok& g, double U, double R, const Dilimler& dilimler, bool ic);
 
 }  // namespace redav::carpisma

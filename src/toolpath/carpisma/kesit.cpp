@@ -72,7 +72,7 @@ std::vector<Aralik> _dilim(std::span<const Nokta2> poli, double x) {
   return sonuc;
 }
 
-void _Dilimler::hazirla() {
+void Dilimler::hazirla() {
   xs_.clear();
   ar_.clear();
   ar_bas_.assign(1, 0);
@@ -95,7 +95,7 @@ void _Dilimler::hazirla() {
   hazir_ = true;
 }
 
-const std::vector<double>& _Dilimler::xd(double du) {
+const std::vector<double>& Dilimler::xd(double du) {
   if (!xd_du_ || *xd_du_ != du) {
     xd_du_ = du;
     xd_.resize(xs_.size());

@@ -79,10 +79,10 @@ std::vector<Aralik> _dilim(std::span<const Nokta2> poli, double x);
 // lookup data describes the slices as they were when hazirla last ran; a list
 // that was never prepared is told by hazir(). The xd cache makes the list
 // belong to one check on one thread.
-class _Dilimler {
+class Dilimler {
  public:
-  _Dilimler() = default;
-  explicit _Dilimler(std::vector<Dilim> dilimler) : dilimler_(std::move(dilimler)) {}
+  Dilimler() = default;
+  explicit Dilimler(std::vector<Dilim> dilimler) : dilimler_(std::move(dilimler)) {}
 
   std::size_t size() const { return dilimler_.size(); }
   bool empty() const { return dilimler_.empty(); }

@@ -9,7 +9,7 @@ namespace redav::carpisma {
 namespace {
 
 // Slices one class of the section into `d` and prepares it.
-void dilimle(const TakimKesiti& kesit, Sinif sinif, double w, _Dilimler& d) {
+void dilimle(const TakimKesiti& kesit, Sinif sinif, double w, Dilimler& d) {
   double u0 = INFINITY;
   double u1 = -INFINITY;
   bool var = false;

@@ -20,11 +20,11 @@ inline constexpr int DILIM_SINIRI = 20000;
 
 // The slice lists of the two classes.
 struct Siniflar {
-  _Dilimler uc;
-  _Dilimler tutucu;
+  Dilimler uc;
+  Dilimler tutucu;
 
-  _Dilimler& operator[](Sinif s) { return s == Sinif::uc ? uc : tutucu; }
-  const _Dilimler& operator[](Sinif s) const { return s == Sinif::uc ? uc : tutucu; }
+  Dilimler& operator[](Sinif s) { return s == Sinif::uc ? uc : tutucu; }
+  const Dilimler& operator[](Sinif s) const { return s == Sinif::uc ? uc : tutucu; }
 };
 
 // The section of one tool cut by lines du = x at even spacing, per class,
