@@ -5,10 +5,11 @@
 // and callers fall back to their own defaults.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "model/iso_uc/tablolar.hpp"
 
 namespace redav::iso_uc {
 
@@ -37,33 +38,6 @@ struct BaraBilgisi {
   double boy = 200.0;   // bar length, mm
   double dmin = 0.0;    // smallest bore, mm (1.25 d rounded up)
 };
-
-// Insert shape letter -> (name, included corner angle, geometry class).
-struct Sekil {
-  char harf;
-  std::string_view ad;
-  double aci;             // degrees; 0 for the round insert
-  std::string_view sinif;
-};
-
-inline constexpr std::array<Sekil, 13> SEKILLER{{
-    {'C', "Elmas 80°", 80.0, "eskenar"},
-    {'D', "Elmas 55°", 55.0, "eskenar"},
-    {'V', "Elmas 35°", 35.0, "eskenar"},
-    {'E', "Elmas 75°", 75.0, "eskenar"},
-    {'M', "Elmas 86°", 86.0, "eskenar"},
-    {'K', "Paralelkenar 55°", 55.0, "eskenar"},
-    {'S', "Kare 90°", 90.0, "eskenar"},
-    {'T', "Üçgen 60°", 60.0, "ucgen"},
-    {'W', "Trigon 80°", 80.0, "trigon"},
-    {'R', "Yuvarlak", 0.0, "yuvarlak"},
-    {'H', "Altıgen 120°", 120.0, "duzgun6"},
-    {'O', "Sekizgen 135°", 135.0, "duzgun8"},
-    {'P', "Beşgen 108°", 108.0, "duzgun5"},
-}};
-
-// The row of a one-letter shape text, or nullptr.
-const Sekil* sekil_bul(std::string_view harf);
 
 // Nothing when the code is not recognised (currently every code).
 std::optional<UcBilgisi> uc_coz(std::string_view kod);
