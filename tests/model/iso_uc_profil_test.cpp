@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/iso_uc/profil.hpp"
-#include "model/iso_uc/tablolar.hpp"
+#include "model/iso_uc/iso_uc.hpp"
 
 namespace redav::iso_uc {
 namespace {
