@@ -59,7 +59,8 @@ ParametrikProfil _dis_tornalama(const OlcuSozlugu& d) {
   const auto [b, h, xL, xR, Fp] = dis_tornalama_olculeri(d);
   const auto& [T, P1, P2] = b;
   const double Cp = std::max({h.C, P1.r + 0.5, P2.r + 0.5});
-  const Poligon2 govde{T, P2, {xR, Cp}, {xR, h.D}, {xR - Fp, h.D}, {xR - Fp, h.D - h.E}, {xL, h.D - h.E}, {xL, Cp}, P1};
+  const Poligon2 govde{T, P2, {xR, Cp}, {xR, h.D}, {xR - Fp, h.D}, {xR - Fp, h.D - h.E}, {xL, h.D - h.E},
+                       {xL, Cp}, P1};
   const Poligon2 uc{T, P2, _topla(P2, {0.65 * P1.z, 0.65 * P1.r}), P1};
   const double R = d.deger("Ra", 0.8);
   KoseYuvarlama burun = kose_yuvarla(govde, 0, R);
@@ -91,9 +92,8 @@ ParametrikProfil _dis_kanal(const OlcuSozlugu& d) {
   const double Bp = std::max(h.B, h.A);
   const double Fp = std::max(h.F, Bp);
   const double yuk = std::min(h.C, 5.0);
-  const Poligon2 govde{{0, 0},           {h.A, 0},          {h.A, h.C},        {h.A, h.D},
-                       {h.A - Fp, h.D},  {h.A - Fp, h.D - h.E}, {h.A - Bp, h.D - h.E}, {h.A - Bp, h.C},
-                       {0, h.C}};
+  const Poligon2 govde{{0, 0}, {h.A, 0}, {h.A, h.C}, {h.A, h.D}, {h.A - Fp, h.D}, {h.A - Fp, h.D - h.E},
+                       {h.A - Bp, h.D - h.E}, {h.A - Bp, h.C}, {0, h.C}};
   const Poligon2 uc{{0, 0}, {h.A, 0}, {h.A, yuk}, {0, yuk}};
   const double R = d.deger("Ra", 0.2);
   return {kesme_koseleri(govde, R), kesme_koseleri(uc, R), std::nullopt};
@@ -116,8 +116,8 @@ std::vector<OlcuCizgisi> _dis_kanal_olcu(const OlcuSozlugu& d) {
 
 ParametrikProfil _dis_dis(const OlcuSozlugu& d) {
   const auto [w, D1, h, xL, xR, Fp, Cp] = dis_dis_olculeri(d);
-  const Poligon2 govde{{0, 0},       {w, D1},           {xR, Cp}, {xR, h.D}, {xR - Fp, h.D}, {xR - Fp, h.D - h.E},
-                       {xL, h.D - h.E}, {xL, Cp}, {-w, D1}};
+  const Poligon2 govde{{0, 0}, {w, D1}, {xR, Cp}, {xR, h.D}, {xR - Fp, h.D},
+                       {xR - Fp, h.D - h.E}, {xL, h.D - h.E}, {xL, Cp}, {-w, D1}};
   const Poligon2 uc{{0, 0}, {w, D1}, {-w, D1}};
   const double R = d.deger("Ra", 0.1);
   return {_yuvarla(govde, 0, R), _yuvarla(uc, 0, R), std::nullopt};

@@ -42,9 +42,10 @@ const ParametrikSablon* sablon_bul(std::string_view anahtar);
 // for an unknown key (the empty key of an ISO tool included).
 const ParametrikSablon& sablon(std::string_view anahtar);
 
-// Letter lists of external turning and of the internal turning bar.
-const std::vector<HarfTanimi>& _DIS_H();
-const std::vector<HarfTanimi>& _IC_H();
+// Letter lists of external turning and of the internal turning bar (the
+// base lists of the turning variants).
+const std::vector<HarfTanimi>& DIS_H();
+const std::vector<HarfTanimi>& IC_H();
 
 // Override name -> new default. A letter is overridden by its name with every
 // "°" written as "_" ("a_" for "a°"); other names have no effect.

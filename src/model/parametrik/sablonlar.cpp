@@ -8,7 +8,7 @@
 
 namespace redav::parametrik {
 
-const std::vector<HarfTanimi>& _DIS_H() {
+const std::vector<HarfTanimi>& DIS_H() {
   static const std::vector<HarfTanimi> liste{
       {"A", "Gövde (şaft) genişliği", 20.0},
       {"B", "Uç çıkıntısı (gövdeden)", 5.0},
@@ -26,7 +26,7 @@ const std::vector<HarfTanimi>& _DIS_H() {
   return liste;
 }
 
-const std::vector<HarfTanimi>& _IC_H() {
+const std::vector<HarfTanimi>& IC_H() {
   static const std::vector<HarfTanimi> liste{
       {"A", "Bara çapı", 16.0},
       {"B", "Uç – bara mesafesi", 3.0},
@@ -99,17 +99,17 @@ std::vector<ParametrikSablon> tablo() {
       {"Kalınlık", "Kalınlık", 14.0},
   };
   return {
-      {"dis_kaba", "Dış_Kaba", "dis_kalem", false, "", _DIS_H(), _dis_tornalama, _dis_tornalama_olcu},
+      {"dis_kaba", "Dış_Kaba", "dis_kalem", false, "", DIS_H(), _dis_tornalama, _dis_tornalama_olcu},
       {"dis_kontur", "Dış_Kontur", "dis_kalem", false, "",
-       _degistir(_DIS_H(), {{"D1", 10.0}, {"D2", 7.0}, {"a_", 35.0}, {"b_", 52.0}, {"Ra", 0.4}}), _dis_tornalama,
+       _degistir(DIS_H(), {{"D1", 10.0}, {"D2", 7.0}, {"a_", 35.0}, {"b_", 52.0}, {"Ra", 0.4}}), _dis_tornalama,
        _dis_tornalama_olcu},
       {"dis_kanal", "Dış_Kanal", "dis_kanal", false, "", dis_kanal, _dis_kanal, _dis_kanal_olcu},
       {"dis_dis", "Dış_Diş", "dis_dis", false, "", dis_dis, _dis_dis, _dis_dis_olcu},
-      {"ic_kaba", "İç_Kaba", "ic_kalem", true, "", _IC_H(), _ic_tornalama, _ic_tornalama_olcu},
+      {"ic_kaba", "İç_Kaba", "ic_kalem", true, "", IC_H(), _ic_tornalama, _ic_tornalama_olcu},
       {"ic_kontur", "İç_Kontur", "ic_kalem", true, "",
-       _degistir(_IC_H(), {{"D1", 8.0}, {"D2", 6.0}, {"a_", 55.0}, {"b_", 30.0}, {"Ra", 0.4}}), _ic_tornalama,
+       _degistir(IC_H(), {{"D1", 8.0}, {"D2", 6.0}, {"a_", 55.0}, {"b_", 30.0}, {"Ra", 0.4}}), _ic_tornalama,
        _ic_tornalama_olcu},
-      {"ic_yuz_ters", "İç_Yüz_Ters", "ic_kalem", true, "sol", _degistir(_IC_H(), {{"a_", 80.0}, {"b_", 10.0}}),
+      {"ic_yuz_ters", "İç_Yüz_Ters", "ic_kalem", true, "sol", _degistir(IC_H(), {{"a_", 80.0}, {"b_", 10.0}}),
        _ic_tornalama, _ic_tornalama_olcu},
       {"ic_kanal", "İç_Kanal", "ic_kanal", true, "", ic_kanal, _ic_kanal, _ic_kanal_olcu},
       {"ic_dis", "İç_Diş", "ic_dis", true, "", ic_dis, _ic_dis, _ic_dis_olcu},

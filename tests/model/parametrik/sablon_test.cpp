@@ -66,19 +66,19 @@ TEST(ParametrikSablon, TableHoldsNineTemplatesWithTheirKindsAndHands) {
 }
 
 TEST(ParametrikSablon, LetterListsAndVariants) {
-  EXPECT_EQ(harf_listesi(_DIS_H()), (std::vector<std::string>{"A", "B", "C", "D", "E", "F", "D1", "D2", "a°", "b°",
+  EXPECT_EQ(harf_listesi(DIS_H()), (std::vector<std::string>{"A", "B", "C", "D", "E", "F", "D1", "D2", "a°", "b°",
                                                                "Ra", "Kalınlık"}));
   EXPECT_EQ(harf_listesi(sablon("ic_dis").harfler),
             (std::vector<std::string>{"A", "B", "D", "D1", "a°", "Ra", "Kalınlık"}));
-  EXPECT_EQ(_IC_H()[1].aciklama, "Uç \u2013 bara mesafesi");
+  EXPECT_EQ(IC_H()[1].aciklama, "Uç \u2013 bara mesafesi");
   EXPECT_EQ(sablon("ic_dis").harfler[1].aciklama, "Uç \u2013 bara mesafesi");
 
   // dis_kontur: five defaults changed, letters and labels as in the base list.
   const auto& kontur = sablon("dis_kontur").harfler;
-  ASSERT_EQ(kontur.size(), _DIS_H().size());
+  ASSERT_EQ(kontur.size(), DIS_H().size());
   for (std::size_t i = 0; i < kontur.size(); ++i) {
-    EXPECT_EQ(kontur[i].harf, _DIS_H()[i].harf);
-    EXPECT_EQ(kontur[i].aciklama, _DIS_H()[i].aciklama);
+    EXPECT_EQ(kontur[i].harf, DIS_H()[i].harf);
+    EXPECT_EQ(kontur[i].aciklama, DIS_H()[i].aciklama);
   }
   EXPECT_EQ(varsayilan_olcu("dis_kontur"),
             (OlcuSozlugu{{"A", 20}, {"B", 5}, {"C", 20}, {"D", 100}, {"E", 5}, {"F", 30}, {"D1", 10}, {"D2", 7},
@@ -92,12 +92,12 @@ TEST(ParametrikSablon, LetterListsAndVariants) {
   EXPECT_EQ(varsayilan_olcu("ic_kontur").bul("a°"), 55.0);
 
   // The override of "a°" is named "a_"; "a°" itself and unknown names do nothing.
-  const auto d = _degistir(_DIS_H(), {{"a°", 1.0}, {"Z", 2.0}, {"b_", 3.0}});
+  const auto d = _degistir(DIS_H(), {{"a°", 1.0}, {"Z", 2.0}, {"b_", 3.0}});
   EXPECT_EQ(d[8].varsayilan, 80.0);
   EXPECT_EQ(d[9].varsayilan, 3.0);
   EXPECT_EQ(d[9].aciklama, "Yardımcı kenar açısı κr'");
-  EXPECT_EQ(_DIS_H()[9].varsayilan, 5.0);  // the base list is not changed
-  EXPECT_EQ(_degistir(_DIS_H(), {}), _DIS_H());
+  EXPECT_EQ(DIS_H()[9].varsayilan, 5.0);  // the base list is not changed
+  EXPECT_EQ(_degistir(DIS_H(), {}), DIS_H());
 }
 
 TEST(ParametrikSablon, UnknownTemplateKeysAreRefusedByName) {
