@@ -36,10 +36,14 @@ TEST(ParametrikSablon, TableHoldsNineTemplatesWithTheirKindsAndHands) {
     std::size_t harf_adedi;
   };
   const std::vector<Satir> beklenen{
-      {"dis_kaba", "Dış_Kaba", "dis_kalem", false, "", 12},   {"dis_kontur", "Dış_Kontur", "dis_kalem", false, "", 12},
-      {"dis_kanal", "Dış_Kanal", "dis_kanal", false, "", 8},  {"dis_dis", "Dış_Diş", "dis_dis", false, "", 10},
-      {"ic_kaba", "İç_Kaba", "ic_kalem", true, "", 10},       {"ic_kontur", "İç_Kontur", "ic_kalem", true, "", 10},
-      {"ic_yuz_ters", "İç_Yüz_Ters", "ic_kalem", true, "sol", 10}, {"ic_kanal", "İç_Kanal", "ic_kanal", true, "", 6},
+      {"dis_kaba", "Dış_Kaba", "dis_kalem", false, "", 12},
+      {"dis_kontur", "Dış_Kontur", "dis_kalem", false, "", 12},
+      {"dis_kanal", "Dış_Kanal", "dis_kanal", false, "", 8},
+      {"dis_dis", "Dış_Diş", "dis_dis", false, "", 10},
+      {"ic_kaba", "İç_Kaba", "ic_kalem", true, "", 10},
+      {"ic_kontur", "İç_Kontur", "ic_kalem", true, "", 10},
+      {"ic_yuz_ters", "İç_Yüz_Ters", "ic_kalem", true, "sol", 10},
+      {"ic_kanal", "İç_Kanal", "ic_kanal", true, "", 6},
       {"ic_dis", "İç_Diş", "ic_dis", true, "", 7},
   };
   ASSERT_EQ(SABLONLAR().size(), beklenen.size());
