@@ -40,20 +40,25 @@ HataIsleyici hata_isleyici_kur(HataIsleyici h) {
   return h;
 }
 
+BeklenmeyenHata hatayi_tanimla(std::exception_ptr e, std::string_view baglam) {
+  BeklenmeyenHata h;
+  h.baglam = std::string(baglam);
+  h.istisna = e;
+  try {
+    std::rethrow_exception(e);
+  } catch (const std::exception& x) {
+    h.tur = coz(typeid(x).name());
+    h.mesaj = x.what();
+  } catch (...) {
+    const std::type_info* t = abi::__cxa_current_exception_type();
+    h.tur = t ? coz(t->name()) : "bilinmeyen";
+  }
+  return h;
+}
+
 void beklenmeyen_hata(std::exception_ptr e, std::string_view baglam) noexcept {
   try {
-    BeklenmeyenHata h;
-    h.baglam = std::string(baglam);
-    h.istisna = e;
-    try {
-      std::rethrow_exception(e);
-    } catch (const std::exception& x) {
-      h.tur = coz(typeid(x).name());
-      h.mesaj = x.what();
-    } catch (...) {
-      const std::type_info* t = abi::__cxa_current_exception_type();
-      h.tur = t ? coz(t->name()) : "bilinmeyen";
-    }
+    BeklenmeyenHata h = hatayi_tanimla(e, baglam);
     HataIsleyici f;
     {
       std::lock_guard<std::mutex> k(kilit);

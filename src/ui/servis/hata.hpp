@@ -28,6 +28,9 @@ using HataIsleyici = std::function<void(const BeklenmeyenHata&)>;
 // are written to standard error. Thread-safe.
 HataIsleyici hata_isleyici_kur(HataIsleyici h);
 
+// Describes an exception (type demangled, what() as the message).
+BeklenmeyenHata hatayi_tanimla(std::exception_ptr e, std::string_view baglam);
+
 // Describes the exception and hands it to the handler; an exception thrown
 // by the handler itself is written to standard error. Never throws.
 void beklenmeyen_hata(std::exception_ptr e, std::string_view baglam) noexcept;
