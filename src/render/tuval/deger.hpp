@@ -55,9 +55,9 @@ class Koordinatlar {
 // points and is truncated toward zero where it is used; "bold" anywhere in
 // the lower-case style makes the font bold.
 struct YaziTipi {
-  std::string aile;
+  std::string aile{};
   double boyut = 8.0;
-  std::string stil;
+  std::string stil{};
   friend bool operator==(const YaziTipi&, const YaziTipi&) = default;
 };
 
