@@ -9,8 +9,8 @@
 namespace redav {
 
 struct EtiketAyari {
-  std::optional<std::string> text;        // shown when given; "" empties the label
-  std::optional<std::string> foreground;  // text colour when given and not empty
+  std::optional<std::string> text{};        // shown when given; "" empties the label
+  std::optional<std::string> foreground{};  // text colour when given and not empty
 };
 
 class Etiket {
