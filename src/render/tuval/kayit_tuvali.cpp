@@ -56,6 +56,35 @@ YaziOlcusu yaklasik_yazi_olcusu(std::string_view metin, const YaziTipi& f) {
   return {0.6 * px * static_cast<double>(en_uzun), 1.25 * px * static_cast<double>(l.size())};
 }
 
+void aktar(const std::vector<TuvalKomutu>& komutlar, TuvalArayuzu& h) {
+  for (const TuvalKomutu& c : komutlar) {
+    const std::string& t = c.tur;
+    const auto& k = c.k;
+    if (t == "cizgi") {
+      h.create_line(k, c.kw);
+    } else if (t == "cokgen") {
+      h.create_polygon(k, c.kw);
+    } else if (t == "dikdortgen") {
+      h.create_rectangle(k, c.kw);
+    } else if (t == "oval") {
+      h.create_oval(k, c.kw);
+    } else if (t == "yay") {
+      h.create_arc(k, c.kw);
+    } else if (t == "yazi" && k.size() >= 2) {
+      h.create_text(k[0], k[1], c.kw);
+    } else if (t == "resim" && k.size() >= 2) {
+      const TuvalDegeri* d = c.kw.bul("img");
+      if (const RgbResmi* r = d ? d->resim() : nullptr) h.resim_ekle(ResimGorunumu{r->en, r->boy, 3, r->rgb}, k[0], k[1]);
+    } else if (t == "kirp" && k.size() >= 4) {
+      h.kirp(k[0], k[1], k[2], k[3]);
+    } else if (t == "kaydet") {
+      h.kaydet();
+    } else if (t == "geri_yukle") {
+      h.geri_yukle();
+    }
+  }
+}
+
 void KayitTuvali::sil(std::string_view) {
   komutlar = {};
   degisti();

@@ -29,6 +29,10 @@ using YaziOlcer = std::function<YaziOlcusu(std::string_view metin, const YaziTip
 // 1 point = 4/3 pixel. For canvases no toolkit measures for.
 YaziOlcusu yaklasik_yazi_olcusu(std::string_view metin, const YaziTipi& f);
 
+// Draws recorded commands on another canvas, in order (the classic canvas
+// shows what a recording canvas holds). Unknown kinds are skipped.
+void aktar(const std::vector<TuvalKomutu>& komutlar, TuvalArayuzu& hedef);
+
 class KayitTuvali : public TuvalArayuzu {
  public:
   explicit KayitTuvali(int w = 400, int h = 300) : W(w), H(h) {}

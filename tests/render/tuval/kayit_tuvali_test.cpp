@@ -283,6 +283,22 @@ TEST(KayitTuvali, PickSlotKeepsWhatTheRendererStoresAcrossDelete) {
   EXPECT_EQ(std::any_cast<std::vector<int>>(c.kati_secim), (std::vector<int>{3, 4}));
 }
 
+TEST(KayitTuvali, AktarDrawsARecordedListOnAnotherCanvasInOrder) {
+  KayitTuvali a;
+  a.kaydet();
+  a.kirp(0, 0, 5, 5);
+  a.create_line({0, 0, 1, 1}, {{"fill", "#DC2626"}});
+  a.create_text(3, 4, {{"text", "x"}});
+  const std::uint8_t p[] = {1, 2, 3};
+  a.resim_ekle(ResimGorunumu{1, 1, 3, p}, 2, 2);
+  a.geri_yukle();
+  a.komutlar.push_back(TuvalKomutu{"bilinmeyen", {0, 0}, {}});
+  KayitTuvali b;
+  aktar(a.komutlar, b);
+  ASSERT_EQ(b.komutlar.size(), a.komutlar.size() - 1);
+  for (std::size_t i = 0; i < b.komutlar.size(); ++i) EXPECT_EQ(b.komutlar[i], a.komutlar[i]) << i;
+}
+
 TEST(TuvalSecenek, NumbersTextsAndFontsReadAsTheCanvasReadsThem) {
   Secenekler kw{{"width", "2.5"}, {"dash", {6, 3}}, {"font", YaziTipi{"Segoe UI", 9, "bold"}}};
   EXPECT_DOUBLE_EQ(kw.sayi("width", 1), 2.5);
