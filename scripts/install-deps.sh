@@ -8,6 +8,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libssl-dev
   locales-all
+  qt6-base-dev libqt6opengl6-dev libgl1-mesa-dri
+  tcl8.6-dev tk8.6-dev libx11-dev libicu-dev
+  xvfb xauth imagemagick fonts-dejavu-core
 )
 
 missing=()
