@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "carpisma_yardim.hpp"
+#include "toolpath/carpisma/cakisma.hpp"
 #include "toolpath/carpisma/surucu.hpp"
 
 namespace redav::carpisma {
@@ -422,6 +423,37 @@ TEST(CarpismaKontrol, NeighbourCheckRecordsComeFirstAndItsFailureIsReported) {
   Stok s3 = bant(-50, 50, 30);
   uygula_kontrol(s3, nullptr, hh, &t, v, &a.b, nullptr, &a.pr, {}, bulan);
   EXPECT_EQ(cagri, 0);
+}
+
+TEST(CarpismaKontrol, PartCheckReadsTheMaterialBetweenColumnCentres) {
+  // Columns 0.2 wide: Ø20 up to the centre 1.8, Ø30 from the centre 2.0 on;
+  // the shoulder face lies somewhere between the two centres.
+  std::vector<double> ro(20, 10.0);
+  for (std::size_t i = 10; i < ro.size(); ++i) ro[i] = 15.0;
+  const Stok h(0.0, 0.2, ro, std::vector<double>(20, 0.0));
+  struct Durum {
+    const char* ad;
+    double x;
+    Aralik ar;
+    double beklenen;
+  };
+  const Durum durumlar[] = {
+      {"on the low diameter next to the shoulder", 1.92, {10.0, 12.0}, 0.0},
+      {"on the low diameter, on a centre", 1.8, {10.0, 12.0}, 0.0},
+      {"into the shoulder's top", 2.5, {14.0, 16.0}, 1.0},
+      {"into the low diameter", 1.0, {9.0, 11.0}, 1.0},
+      {"beyond the last centre", 3.9, {0.0, 20.0}, 0.0},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    Dilimler l({Dilim{d.x, {d.ar}}});
+    l.hazirla();
+    EXPECT_DOUBLE_EQ(_parca_cakisma(h, 0.0, 0.0, l).en, d.beklenen);
+  }
+  // The nearest column alone would read the shoulder's top there.
+  Dilimler l({Dilim{1.92, {{10.0, 12.0}}}});
+  l.hazirla();
+  EXPECT_DOUBLE_EQ(_stok_cakisma(h, 0.0, 0.0, l).en, 2.0);
 }
 
 }  // namespace
