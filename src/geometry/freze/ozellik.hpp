@@ -8,13 +8,12 @@ namespace redav::freze {
 
 // One milling feature: an ordered keyed record. Lengths in mm, angles in
 // degrees, points and directions arrays [z, x, y] in the part frame (see
-// cerceve.hpp). Every kind holds "no", "tur", "ad" and "c"; the recognisers
-// fill their kind's keys in this order:
+// cerceve.hpp). Every kind ("radyal", "eksenel", "egik", "duz", "cep")
+// holds "no", "tur", "ad" and "c". The hole recognisers (delikler.hpp) fill
+// their keys in this order:
 //   "radyal":  tur, z, c, y, cap, ust, alt, boydan
 //   "eksenel": tur, rho, c, cap, z_ust, z_alt, sag, sol, boydan
 //   "egik":    tur, c, y, b, cap, d, agiz, dip, z, derinlik
-//   "duz":     c, d, z0, z1, y0, y1, acik, r_ust, kama (grup, grup_n when grouped)
-//   "cep":     c, z, z_ust, dis, adalar, sag, sol, boyut
 // No value is NaN or infinite.
 using Ozellik = Json;
 
