@@ -245,9 +245,13 @@ TEST(FrezeDelik, BadFacesGiveNoGroupAndNoFeature) {
   // A profile with non-finite loops gives no record holding NaN.
   Profil pr = mil40();
   pr.donguler = {{{0, 0}, {0, NaN}, {-80, 20}, {-80, 0}}};
-  for (const Ozellik& f : tani(pr, {radyal_yuz(o, a, 3, 0, 10), radyal_yuz({-30, 12, 0}, {1, 0, 0}, 2, 0, 10)}))
-    for (const auto& [k, v] : f.items())
-      if (v.is_number()) EXPECT_TRUE(std::isfinite(v.get<double>())) << k;
+  for (const Ozellik& f : tani(pr, {radyal_yuz(o, a, 3, 0, 10), radyal_yuz({-30, 12, 0}, {1, 0, 0}, 2, 0, 10)})) {
+    for (const auto& [k, v] : f.items()) {
+      if (v.is_number()) {
+        EXPECT_TRUE(std::isfinite(v.get<double>())) << k;
+      }
+    }
+  }
 }
 
 // Profile: Ø40 for z 0 … −50, Ø24 step for −50 … −80.
@@ -346,9 +350,20 @@ TEST(FrezeDelik, InclinedHoleTiltAndMouth) {
   EXPECT_NEAR(sayi(f[0], "derinlik"), 20, 1e-9);
 }
 
+// A group of radius 2 made by hand.
+SilindirGrubu grup(const char* tur, Yerel d, Yerel o, std::vector<Yerel> pts) {
+  SilindirGrubu g;
+  g.tur = tur;
+  g.r = 2;
+  g.d = d;
+  g.o = o;
+  g.pts = std::move(pts);
+  return g;
+}
+
 TEST(FrezeDelik, InclinedHoleWithBothEndsEquallyFarTakesTheRightOneAsMouth) {
   // Ends symmetric about a point on the rotation axis.
-  SilindirGrubu g{.tur = "egik", .r = 2, .d = {0.6, 0.8, 0}, .o = {-25, 0, 0}, .pts = {{-19, 8, 0}, {-31, -8, 0}}};
+  SilindirGrubu g = grup("egik", {0.6, 0.8, 0}, {-25, 0, 0}, {{-19, 8, 0}, {-31, -8, 0}});
   for (int i = 0; i < 2; ++i) {
     const auto f = _egik(mil40(), g);
     ASSERT_TRUE(f);
@@ -361,13 +376,13 @@ TEST(FrezeDelik, InclinedHoleWithBothEndsEquallyFarTakesTheRightOneAsMouth) {
 }
 
 TEST(FrezeDelik, InclinedGroupWithoutAcrossAxisPartIsNoFeature) {
-  SilindirGrubu g{.tur = "egik", .r = 2, .d = {1, 0, 0}, .o = {-10, 5, 0}, .pts = {{-10, 5, 0}, {-20, 5, 0}}};
+  SilindirGrubu g = grup("egik", {1, 0, 0}, {-10, 5, 0}, {{-10, 5, 0}, {-20, 5, 0}});
   EXPECT_FALSE(_egik(mil40(), g));
   g.pts.clear();
   g.d = {0.6, 0.8, 0};
   EXPECT_FALSE(_egik(mil40(), g));
-  EXPECT_FALSE(_eksenel(mil40(), SilindirGrubu{.tur = "eksenel", .r = 2, .o = {0, 5, 5}}));
-  EXPECT_FALSE(_radyal(mil40(), SilindirGrubu{.tur = "radyal", .r = 2, .d = {0, 1, 0}}));
+  EXPECT_FALSE(_eksenel(mil40(), grup("eksenel", {}, {0, 5, 5}, {})));
+  EXPECT_FALSE(_radyal(mil40(), grup("radyal", {0, 1, 0}, {}, {})));
 }
 
 }  // namespace

@@ -50,7 +50,12 @@ bool _silindir_topla(const Cerceve& cer, const step_oku::Yuzey& yz, SilindirGrup
     const double t0 = -(o.x * dx + o.y * dy);
     const double px = o.x + t0 * dx, py = o.y + t0 * dy;
     if (dx < -1e-9 || (std::fabs(dx) < 1e-9 && dy < 0)) dx = -dx, dy = -dy;
-    SilindirGrubu yeni{.tur = "radyal", .r = r, .z = o.z, .d = {0.0, dx, dy}, .p = {0.0, px, py}};
+    SilindirGrubu yeni;
+    yeni.tur = "radyal";
+    yeni.r = r;
+    yeni.z = o.z;
+    yeni.d = {0.0, dx, dy};
+    yeni.p = {0.0, px, py};
     g = &grup_bul(gruplar,
                   {"radyal",
                    {anahtar_sayisi(o.z, 2), anahtar_sayisi(dx, 3), anahtar_sayisi(dy, 3), anahtar_sayisi(px, 2),
@@ -58,7 +63,10 @@ bool _silindir_topla(const Cerceve& cer, const step_oku::Yuzey& yz, SilindirGrup
                   std::move(yeni));
   } else if (1.0 - std::fabs(a.z) < 0.001) {
     if (std::hypot(o.x, o.y) < 0.05) return false;
-    SilindirGrubu yeni{.tur = "eksenel", .r = r, .o = {0.0, o.x, o.y}};
+    SilindirGrubu yeni;
+    yeni.tur = "eksenel";
+    yeni.r = r;
+    yeni.o = {0.0, o.x, o.y};
     g = &grup_bul(gruplar, {"eksenel", {anahtar_sayisi(o.x, 2), anahtar_sayisi(o.y, 2), anahtar_sayisi(r, 3)}},
                   std::move(yeni));
   } else {
@@ -66,7 +74,11 @@ bool _silindir_topla(const Cerceve& cer, const step_oku::Yuzey& yz, SilindirGrup
     const double t0 = -o.z / a.z;
     const double qx = o.x + t0 * a.x, qy = o.y + t0 * a.y;
     if (!std::isfinite(qx) || !std::isfinite(qy)) return false;
-    SilindirGrubu yeni{.tur = "egik", .r = r, .d = a, .o = o};
+    SilindirGrubu yeni;
+    yeni.tur = "egik";
+    yeni.r = r;
+    yeni.d = a;
+    yeni.o = o;
     g = &grup_bul(gruplar,
                   {"egik",
                    {anahtar_sayisi(a.z, 3), anahtar_sayisi(a.x, 3), anahtar_sayisi(a.y, 3), anahtar_sayisi(qx, 2),
