@@ -57,8 +57,8 @@ KatiOgeleri kati_ogeleri(const Ag& ag, double yaw, double pitch, double olcek, E
 
   if (n > 0 && m == n + 1) {
     const std::vector<CosSin>& orta = ag.orta();
-    k.ogeler.reserve(ag.bantlar().size() * n / 2 + ag.kenar_halkalari().size() * n);
-    k.noktalar.reserve(ag.bantlar().size() * n * 4 + ag.kenar_halkalari().size() * n * 4);
+    k.ogeler.reserve((ag.bantlar().size() + ag.kenar_halkalari().size()) * n + secenek.freze_poligonlari.size());
+    k.noktalar.reserve(ag.bantlar().size() * n * 8 + ag.kenar_halkalari().size() * n * 4);
     for (const Bant& bant : ag.bantlar()) {
       const Rgb taban = taban_renk(bant.etiket, secenek);
       const std::size_t A = static_cast<std::size_t>(bant.ha) * m, B = static_cast<std::size_t>(bant.hb) * m;
@@ -105,7 +105,15 @@ KatiOgeleri kati_ogeleri(const Ag& ag, double yaw, double pitch, double olcek, E
     }
   }
 
-  std::stable_sort(k.ogeler.begin(), k.ogeler.end(), [](const KatiOge& a, const KatiOge& b) { return a.d < b.d; });
+  // Sorting (depth, position) pairs moves far less than sorting the items;
+  // the position breaks ties, which keeps the sort stable.
+  std::vector<std::pair<double, std::uint32_t>> sira(k.ogeler.size());
+  for (std::size_t i = 0; i < k.ogeler.size(); ++i) sira[i] = {k.ogeler[i].d, static_cast<std::uint32_t>(i)};
+  std::sort(sira.begin(), sira.end());
+  std::vector<KatiOge> sirali;
+  sirali.reserve(sira.size());
+  for (const auto& [d, i] : sira) sirali.push_back(k.ogeler[i]);
+  k.ogeler = std::move(sirali);
   return k;
 }
 
@@ -113,6 +121,7 @@ KatiCizim ciz(const Ag& ag, double yaw, double pitch, double olcek, EkranNoktasi
               const KatiSecenek& secenek) {
   KatiCizim c{RgbResim(boyut.W, boyut.H, secenek.zemin), {}, 0};
   const KatiOgeleri k = kati_ogeleri(ag, yaw, pitch, olcek, kay, secenek);
+  c.secim.reserve(k.ogeler.size());
   for (const KatiOge& o : k.ogeler) {
     const std::span<const double> p = k.pts(o);
     if (o.tur == 0) {

@@ -143,15 +143,23 @@ void RgbResim::cokgen(std::span<const double> xy, Rgb dolgu, const Rgb* kenar) {
 
 void RgbResim::cizgi(double x0, double y0, double x1, double y1, Rgb renk) {
   if (!kullanilir(x0) || !kullanilir(y0) || !kullanilir(x1) || !kullanilir(y1)) return;
-  if (!kirp(x0, y0, x1, y1, W_, H_)) return;
+  const bool icerde = x0 >= 0 && x0 < W_ && x1 >= 0 && x1 < W_ && y0 >= 0 && y0 < H_ && y1 >= 0 && y1 < H_;
+  if (!icerde && !kirp(x0, y0, x1, y1, W_, H_)) return;
   // After clipping every coordinate lies within 0..W (0..H).
   int ix = static_cast<int>(std::floor(x0)), iy = static_cast<int>(std::floor(y0));
   const int ix1 = static_cast<int>(std::floor(x1)), iy1 = static_cast<int>(std::floor(y1));
   const int dx = std::abs(ix1 - ix), dy = -std::abs(iy1 - iy);
   const int adim_x = ix < ix1 ? 1 : -1, adim_y = iy < iy1 ? 1 : -1;
   int hata = dx + dy;
+  const std::uint8_t r = static_cast<std::uint8_t>(renk.r), g = static_cast<std::uint8_t>(renk.g),
+                     b = static_cast<std::uint8_t>(renk.b);
   for (;;) {
-    if (ix >= 0 && ix < W_ && iy >= 0 && iy < H_) piksel_koy(ix, iy, renk);
+    if (ix >= 0 && ix < W_ && iy >= 0 && iy < H_) {
+      std::uint8_t* p = veri_.data() + (static_cast<std::size_t>(iy) * W_ + ix) * 3;
+      p[0] = r;
+      p[1] = g;
+      p[2] = b;
+    }
     if (ix == ix1 && iy == iy1) break;
     const int h2 = 2 * hata;
     if (h2 >= dy) {
