@@ -95,6 +95,9 @@ TEST(KatiCiz, BaseColourPrecedence) {
     else if (std::get<int>(o.et) == 1) taban = SECIM;
     EXPECT_EQ(o.renk, _rgb(taban, isik));
   }
+  // Faces with a colour of their own are not picked.
+  const KatiCizim c = ciz(ag, kUcYaw, 0, 1, {50, 50}, {100, 100}, s);
+  EXPECT_EQ(c.secim.size(), 3u * static_cast<std::size_t>(ag.n()));
 }
 
 // Milling polygons and edges lying on a facet sort after it.
