@@ -19,6 +19,7 @@
 #include "core/sayi.hpp"
 #include "core/sha1.hpp"
 #include "geometry/kurulum/stok_modelleri.hpp"
+#include "model/cene.hpp"
 #include "model/islem/tablolar.hpp"
 
 namespace redav::islem {
@@ -100,8 +101,9 @@ void kesileni_bosalt(Stok& s, const std::vector<Hareket>& h) {
 }
 
 bool aynaya_yakin(const std::vector<Hareket>& h, const Baglama& b, const Profil& pr, const Tezgah& tz) {
-  const double u_cene = b.ters ? pr.z_min - b.cene_yuzu_z : b.cene_yuzu_z;
-  const double r_cene = b.kavrama_cap / 2.0 + tz.cene_yukseklik;
+  const CeneOlculeri c = cene_olculeri(b, tz, pr.z_min);
+  const double u_cene = c.u;
+  const double r_cene = c.rt + c.jh;
   for (const Hareket& m : h) {
     if (m.tur == "matkap" || m.tur == "kilavuz" || m.tur.starts_with("freze_eksenel") ||
         m.tur.starts_with("freze_alin"))

@@ -297,6 +297,20 @@ TEST(HesaplaHepsi, ChuckJawCheck) {
   EXPECT_FALSE(aynaya_yakin({h(-39.4, 10)}, t, *pr, tz));
 }
 
+TEST(HesaplaHepsi, ChuckJawWarningUsesTheJawsOfTheCollisionBoxes) {
+  auto pr = test::parca(KADEMELI);
+  Baglama b;
+  b.kavrama_cap = 40.0;
+  b.cene_yuzu_z = -50.0;
+  auto h = [](double u, double r) { return Hareket(1, u, r, u, r, 0.2, "dis"); };
+  Tezgah tz;
+  tz.cene_yukseklik = 0.0;  // counts as 35: jaw radius 55
+  EXPECT_TRUE(aynaya_yakin({h(-49.6, 54.9)}, b, *pr, tz));
+  tz.cene_yukseklik = 6.0;  // at least 10: jaw radius 30
+  EXPECT_TRUE(aynaya_yakin({h(-49.6, 29.9)}, b, *pr, tz));
+  EXPECT_FALSE(aynaya_yakin({h(-49.6, 30.0)}, b, *pr, tz));
+}
+
 TEST(HesaplaHepsi, ChuckJawWarningIsGivenOnce) {
   Kurulum k;
   k.proje.baglamalar[0].cene_yuzu_z = 1.0;  // jaws past the face: every facing move is too close
