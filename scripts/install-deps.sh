@@ -9,6 +9,9 @@ PACKAGES=(
   nlohmann-json3-dev libssl-dev
   libpng-dev
   locales-all
+  qt6-base-dev libqt6opengl6-dev libgl1-mesa-dri
+  tcl8.6-dev tk8.6-dev libx11-dev libicu-dev
+  xvfb xauth imagemagick fonts-dejavu-core
 )
 
 missing=()
