@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libssl-dev
   libpng-dev
+  libpcre2-dev
   locales-all
   qt6-base-dev libqt6opengl6-dev libgl1-mesa-dri
   tcl8.6-dev tk8.6-dev libx11-dev libicu-dev
