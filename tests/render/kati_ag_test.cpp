@@ -77,23 +77,27 @@ TEST(KatiAg, ArcChordsPerSweep) {
   EXPECT_EQ(yay_kiris_sayisi(1.0, 0.0), 12);
 }
 
+// Concave fillet and convex ball end alike: the side test must not be
+// fooled by the chords' sagitta (0.17 mm on the R20 end, more than the
+// 0.05 mm probe distance).
 TEST(KatiAg, NormalsPointOutOfTheMaterial) {
-  const auto pr = test::kademeli();
-  const Ag ag(pr.get());
-  const auto& parcalar = pr->parcalar;
-  for (const Bant& b : ag.bantlar()) {
-    const Nokta2 a = ag.halkalar()[b.ha], c = ag.halkalar()[b.hb];
-    EXPECT_NEAR(std::hypot(b.nz, b.nr), 1.0, 1e-12);
-    // A step out along the normal leaves the material, a step in enters it
-    // (past the sagitta of the fillet's chords).
-    const Nokta2 m{(a.z + c.z) / 2, (a.r + c.r) / 2};
-    EXPECT_FALSE(bolge_icinde(*pr, {m.z + 0.05 * b.nz, m.r + 0.05 * b.nr}));
-    EXPECT_TRUE(bolge_icinde(*pr, {m.z - 0.05 * b.nz, m.r - 0.05 * b.nr}));
-    const int e = std::get<int>(b.etiket);
-    ASSERT_GE(e, 0);
-    ASSERT_LT(static_cast<std::size_t>(e), parcalar.size());
+  for (const auto& pr : {test::kademeli(), test::kuresel()}) {
+    const Ag ag(pr.get());
+    ASSERT_GE(ag.bantlar().size(), 8u);
+    for (const Bant& b : ag.bantlar()) {
+      const Nokta2 a = ag.halkalar()[b.ha], c = ag.halkalar()[b.hb];
+      EXPECT_NEAR(std::hypot(b.nz, b.nr), 1.0, 1e-12);
+      // Half a millimetre out along the normal is air, half a millimetre in
+      // is material.
+      const Nokta2 m{(a.z + c.z) / 2, (a.r + c.r) / 2};
+      EXPECT_FALSE(bolge_icinde(*pr, {m.z + 0.5 * b.nz, m.r + 0.5 * b.nr})) << m.z << ", " << m.r;
+      EXPECT_TRUE(bolge_icinde(*pr, {m.z - 0.5 * b.nz, m.r - 0.5 * b.nr})) << m.z << ", " << m.r;
+      const int e = std::get<int>(b.etiket);
+      ASSERT_GE(e, 0);
+      ASSERT_LT(static_cast<std::size_t>(e), pr->parcalar.size());
+    }
+    EXPECT_EQ(ag.olcu(), 50.0);
   }
-  EXPECT_EQ(ag.olcu(), 50.0);
 }
 
 TEST(KatiAg, AProfileWithoutItsGridGivesTheSameMesh) {

@@ -25,6 +25,14 @@ inline std::shared_ptr<Profil> kademeli() {
   return redav::test::elle_profil(p);
 }
 
+// Ø40 x 30 bar with a ball end of R20 (z -50 .. 0): the arc's chords lie
+// well inside the surface.
+inline std::shared_ptr<Profil> kuresel() {
+  std::vector<Parca2> p = redav::test::cizgiler({{0, 0}, {-50, 0}, {-50, 20}, {-20, 20}});
+  p.push_back(redav::test::radyus({-20, 20}, {0, 0}, {-20, 0}, 20.0, false));
+  return redav::test::elle_profil(p);
+}
+
 // A profile of given elements with no loops (nothing is material).
 inline Profil elemanlardan(std::vector<Parca2> parcalar) {
   Profil pr;

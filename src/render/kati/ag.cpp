@@ -91,7 +91,16 @@ Ag::Ag(const Profil* pr, int butce, std::optional<int> n) {
       const double L = std::sqrt(dz * dz + dr * dr);
       if (L < 1e-9) continue;
       double nz = -dr / L, nr = dz / L;
-      const Nokta2 q{(p0.z + p1.z) / 2.0 + eps * nz, (p0.r + p1.r) / 2.0 + eps * nr};
+      // The side is probed next to the element itself: an arc chord's middle
+      // lies off the arc by its sagitta, which exceeds the probe distance on
+      // large radii and would turn the normals of a ball end inward.
+      Nokta2 taban{(p0.z + p1.z) / 2.0, (p0.r + p1.r) / 2.0};
+      if (yay && p.merkez() && p.yaricap()) {
+        const Nokta2 m = *p.merkez();
+        const double d = uzaklik(taban, m);
+        if (d > 1e-12) taban = m + (taban - m) * (*p.yaricap() / d);
+      }
+      const Nokta2 q{taban.z + eps * nz, taban.r + eps * nr};
       bool ters = q.r < 0.0;
       if (!ters) {
         if (!bolge) bolge = &yerel.emplace(pr->donguler);

@@ -67,7 +67,9 @@ class Ag {
 
   // The mesh of an analysed profile (null: the empty mesh). Arcs are sampled
   // at about one chord per 15 degrees (2..12 chords), each chord's normal is
-  // turned away from the material, and line ends become corner rings.
+  // turned away from the material (probed 0.001 x olcu beside the chord's
+  // middle, moved onto the arc for arc chords), and line ends become corner
+  // rings.
   // Elements with non-finite coordinates are left out. `n`, when given, fixes
   // the angular segment count and must be positive (std::invalid_argument).
   explicit Ag(const Profil* pr, int butce = 12000, std::optional<int> n = std::nullopt);
