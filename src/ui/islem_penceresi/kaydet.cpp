@@ -81,7 +81,8 @@ bool IslemPenceresi::_topla() {
 }
 
 bool IslemPenceresi::_kaydet(bool hesapla, bool kapat, SonraIs sonra, std::function<void()> geri) {
-  if (!_topla()) return false;
+  // A closed window has handed its copy over already, or was left unsaved.
+  if (!acik_ || !_topla()) return false;
   // The engine gets copies taken now; nothing posted refers to the window.
   IslemSahibi* sahip = &port_.sahip();
   auto orj = std::make_shared<const Islem>(orijinal);

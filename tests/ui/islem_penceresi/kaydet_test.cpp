@@ -177,6 +177,9 @@ TEST_F(IslemPenceresiKaydet, SaveGoesToTheEngineAndTheWindowClosesAtOnce) {
   ASSERT_EQ(p.port.sahip_.cagrilar.size(), 1u);
   EXPECT_EQ(p.port.sahip_.cagrilar[0].orijinal_id, 4);
   EXPECT_FALSE(p.port.sahip_.cagrilar[0].hesapla);
+  // A closed window saves nothing more.
+  EXPECT_FALSE(w._kaydet(true));
+  EXPECT_EQ(p.port.postaci_.bekleyen(), 0u);
 }
 
 TEST_F(IslemPenceresiKaydet, BusyEngineRefusesTheSave) {
