@@ -3,9 +3,11 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <vector>
 
 #include "core/sayi.hpp"
 #include "toolpath/takim3b/ilkel.hpp"
+#include "toolpath/takim3b/ortak.hpp"
 
 namespace redav::takim3b {
 
@@ -21,17 +23,34 @@ OlukProfili _oluk(std::int64_t sayi, double derin, double gen) {
   return {sayi, derin, gen};
 }
 
-Halka _halka(double R, double w, int n, double faz, const std::optional<OlukProfili>& profil) {
+namespace {
+
+// A ring whose radius factors are given per point (empty: all 1.0).
+Halka halka_carpanli(double R, double w, int n, double faz, const std::vector<double>& carpan) {
   Halka h;
   if (n <= 0) return h;
   h.reserve(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) {
-    const double a = 2 * std::numbers::pi * k / n;
-    const double t = a + faz;
-    const double rr = R * (profil ? (*profil)(a) : 1.0);
+    const double t = 2 * std::numbers::pi * k / n + faz;
+    const double rr = R * (carpan.empty() ? 1.0 : carpan[static_cast<std::size_t>(k)]);
     h.push_back({rr * std::cos(t), rr * std::sin(t), w});
   }
   return h;
+}
+
+// The profile read at the ring's point angles, which the phase leaves alone.
+std::vector<double> carpanlar(int n, const std::optional<OlukProfili>& profil) {
+  std::vector<double> c;
+  if (!profil || n <= 0) return c;
+  c.reserve(static_cast<std::size_t>(n));
+  for (int k = 0; k < n; ++k) c.push_back((*profil)(2 * std::numbers::pi * k / n));
+  return c;
+}
+
+}  // namespace
+
+Halka _halka(double R, double w, int n, double faz, const std::optional<OlukProfili>& profil) {
+  return halka_carpanli(R, w, n, faz, carpanlar(n, profil));
 }
 
 double halka_adimi(double uzunluk, double adim) {
@@ -43,14 +62,15 @@ Halkalar _oluklu(double R, double w0, double w1, int n, double burgu, const std:
                  double adim) {
   if (!(adim > 0)) throw std::invalid_argument("ring step must be above 0");
   adim = halka_adimi(w1 - w0, adim);
+  const std::vector<double> carpan = carpanlar(n, prof);
   Halkalar rings;
   // The count bound also ends the loop where w + adim no longer moves w.
   double w = w0;
   for (int k = 0; w < w1 && k < HALKA_SINIRI; ++k) {
-    rings.push_back(_halka(R, w, n, w * burgu, prof));
+    rings.push_back(halka_carpanli(R, w, n, w * burgu, carpan));
     w += adim;
   }
-  rings.push_back(_halka(R, w1, n, w1 * burgu, prof));
+  rings.push_back(halka_carpanli(R, w1, n, w1 * burgu, carpan));
   return rings;
 }
 
@@ -66,7 +86,7 @@ HalkaOrtasi ortasi(const Halka& h, std::size_t n) {
   HalkaOrtasi o;
   for (std::size_t i = 0; i < n; ++i) {
     o.w += h[i][2];
-    o.r += std::hypot(h[i][0], h[i][1]);
+    o.r += std::sqrt(h[i][0] * h[i][0] + h[i][1] * h[i][1]);
   }
   o.w /= static_cast<double>(n);
   o.r /= static_cast<double>(n);
@@ -76,19 +96,29 @@ HalkaOrtasi ortasi(const Halka& h, std::size_t n) {
 }  // namespace
 
 Yuzler _don(const Halkalar& rings, Rgb renk, bool kapak_bas, bool kapak_son, const std::optional<Rgb>& renk_kapak) {
-  if (rings.empty()) throw std::invalid_argument("a body of revolution needs a ring");
   Yuzler yuz;
+  detail::don_ekle(yuz, rings, renk, kapak_bas, kapak_son, renk_kapak);
+  return yuz;
+}
+
+void detail::don_ekle(Yuzler& yuz, const Halkalar& rings, Rgb renk, bool kapak_bas, bool kapak_son,
+                      const std::optional<Rgb>& renk_kapak) {
+  if (rings.empty()) throw std::invalid_argument("a body of revolution needs a ring");
   std::size_t toplam = 0;
   for (std::size_t k = 0; k + 1 < rings.size(); ++k) toplam += rings[k].size();
-  yuz.reserve(toplam + 2);
+  yuz.reserve(yuz.size() + toplam + 2);
 
+  HalkaOrtasi ob{};
   for (std::size_t k = 0; k + 1 < rings.size(); ++k) {
     const Halka& a = rings[k];
     const Halka& b = rings[k + 1];
     const std::size_t n = a.size();
     if (n == 0) throw std::invalid_argument("a band needs points on its first ring");
     if (b.size() < n) throw std::invalid_argument("a band's second ring has fewer points than its first");
-    const HalkaOrtasi oa = ortasi(a, n), ob = ortasi(b, n);
+    // A ring is measured once, as the second ring of one band and the first
+    // of the next, unless the next band reads fewer of its points.
+    const HalkaOrtasi oa = k > 0 && rings[k - 1].size() == n ? ob : ortasi(a, n);
+    ob = ortasi(b, n);
     double w_ref = (oa.w + ob.w) / 2;
     // A flat band would hold its mid-height ref on its own plane.
     const double dr = ob.r - oa.r;
@@ -110,7 +140,6 @@ Yuzler _don(const Halkalar& rings, Rgb renk, bool kapak_bas, bool kapak_son, con
   };
   if (kapak_bas) kapak(rings.front(), -1.0);
   if (kapak_son) kapak(rings.back(), +1.0);
-  return yuz;
 }
 
 }  // namespace redav::takim3b

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <numbers>
 #include <utility>
 
+#include "toolpath/takim3b/ilkel.hpp"
 #include "toolpath/takim3b/yuz.hpp"
 
 namespace redav::takim3b::detail {
@@ -25,5 +27,9 @@ inline double koni_yuksekligi(double R, double aci) { return R / std::tan(radyan
 inline void ekle(Yuzler& hedef, Yuzler&& kaynak) {
   hedef.insert(hedef.end(), std::make_move_iterator(kaynak.begin()), std::make_move_iterator(kaynak.end()));
 }
+
+// _don appending to `yuz` instead of returning a new list.
+void don_ekle(Yuzler& yuz, const Halkalar& rings, Rgb renk, bool kapak_bas = true, bool kapak_son = true,
+              const std::optional<Rgb>& renk_kapak = std::nullopt);
 
 }  // namespace redav::takim3b::detail
