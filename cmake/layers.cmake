@@ -1,9 +1,13 @@
 # One library per layer, from every source file under src/<layer>/.
 # A layer with no source yet is an interface library, so the dependency
 # chain stays the same as modules arrive.
+# EXCLUDE names subfolders whose sources build something else (a module).
 function(redav_layer name)
-  cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${name}/*.cpp")
+  foreach(x ${L_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "/src/${name}/${x}/")
+  endforeach()
   set(target redav_${name})
   if(srcs)
     add_library(${target} STATIC ${srcs})
@@ -46,18 +50,28 @@ function(redav_check_engine)
   endforeach()
 endfunction()
 
-# One test program per layer folder under tests/.
+# One test program per layer folder under tests/. NOMAIN: the folder brings
+# its own main(); ENV: one more NAME=value for every test.
 function(redav_tests name)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "NOMAIN" "ENV" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${name}/*.cpp")
   if(NOT srcs)
     return()
   endif()
   set(target tests_${name})
   add_executable(${target} ${srcs})
-  target_link_libraries(${target} PRIVATE ${T_DEPS} redav_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${T_DEPS} redav_testsupport GTest::gtest GTest::gmock)
+  if(NOT T_NOMAIN)
+    target_link_libraries(${target} PRIVATE GTest::gtest_main)
+  endif()
+  set(props ENVIRONMENT "REDAV_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+  if(T_ENV)
+    # A second variable as its own property: a list would be split apart.
+    string(REPLACE "=" "=set:" mod "${T_ENV}")
+    list(APPEND props ENVIRONMENT_MODIFICATION "${mod}")
+  endif()
   gtest_discover_tests(${target}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}/tests"
     DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "REDAV_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+    PROPERTIES ${props})
 endfunction()

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/qt_modulu.hpp"
 #include "core/dil.hpp"
 #include "core/platform.hpp"
 #include "core/sayi.hpp"
@@ -50,6 +51,7 @@ int step_ac(const std::filesystem::path& yol) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  redav::x_parcacik_destegi();
   redav::sayisal_yerel_ayari_sifirla();
   std::cout << redav::URUN_ADI << " " << redav::SURUM << "\n";
   if (argc < 2) {
