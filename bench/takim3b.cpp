@@ -15,7 +15,6 @@ using namespace redav;
 std::vector<Takim> varsayilan_takimlar() {
   std::vector<Takim> v;
   for (const auto& [tur, ad] : takim::TURLER) {
-    if (tur == "dis_kalem" || tur == "ic_kalem") continue;  // ISO insert solid not built yet
     Takim t;
     t.tur = std::string(tur);
     v.push_back(t);

@@ -53,6 +53,8 @@ TEST(Takim3BModel, BuilderAndArgumentsByKind) {
     Cer cer;
   };
   const Durum tablo[] = {
+      {"dis_kalem", [](Takim&) {}, [] { return _uc_ve_tutucu(takim("dis_kalem"), false); }, Cer::torna},
+      {"ic_kalem", [](Takim&) {}, [] { return _uc_ve_tutucu(takim("ic_kalem"), true); }, Cer::torna},
       {"dis_kanal", [](Takim&) {}, [] { return _kanal(takim("dis_kanal")); }, Cer::torna},
       {"ic_kanal", [](Takim&) {}, [] { return _kanal(takim("ic_kanal")); }, Cer::torna},
       {"kesme", [](Takim&) {}, [] { return _kanal(takim("kesme")); }, Cer::torna},
@@ -115,7 +117,7 @@ TEST(Takim3BModel, EndMillTenByTwentyFive) {
 }
 
 TEST(Takim3BModel, NoHolderForFixedToolsAndTurningTools) {
-  for (const char* tur : {"matkap", "punta", "kilavuz", "rayba", "kademeli_matkap", "dis_kanal", "ic_dis"})
+  for (const char* tur : {"matkap", "punta", "kilavuz", "rayba", "kademeli_matkap", "dis_kalem", "ic_kalem", "dis_kanal", "ic_dis"})
     EXPECT_EQ(kapsam(model(takim(tur)).yuzler, CANLI).yuz, 0u) << tur;
 }
 
@@ -157,6 +159,19 @@ TEST(Takim3BModel, ShortModelLeavesTheCallersRecordAlone) {
   EXPECT_EQ(t.tutucu_boy, 300.0);
   EXPECT_DOUBLE_EQ(kapsam(m.yuzler, GOVDE_A).en_buyuk[1], 10.0 + 55.0);
   EXPECT_TRUE(m.yuzler == model(kisa_kopya(t)).yuzler);
+
+  Takim kalem = takim("dis_kalem");
+  const TakimModeli mk = model(kalem, true);
+  EXPECT_EQ(kalem.tutucu_boy, 0.0);
+  const auto sap = kapsam(mk.yuzler, GOVDE_A);
+  EXPECT_DOUBLE_EQ(sap.en_buyuk[1] - sap.en_kucuk[1], 55.0);
+
+  Takim bara = takim("ic_kalem");
+  bara.bara_cap = 20;
+  bara.tutucu_boy = 300;
+  const auto govde = kapsam(model(bara, true).yuzler, GOVDE_A);
+  EXPECT_DOUBLE_EQ(govde.en_buyuk[0] - govde.en_kucuk[0], 120.0 - 2.0);  // the bar starts 2 into the head
+  EXPECT_EQ(bara.tutucu_boy, 300.0);
 
   Takim d = takim("doner_matkap");
   d.max_derinlik = 200;

@@ -81,7 +81,6 @@ constexpr double DEGERLER[] = {0.0, -3.7, 1e-6, 1e9};
 std::vector<Takim> turler() {
   std::vector<Takim> v;
   for (const auto& [tur, ad] : takim::TURLER) {
-    if (tur == "dis_kalem" || tur == "ic_kalem") continue;  // ISO insert solid not built yet
     Takim t;
     t.tur = std::string(tur);
     if (tur == "matkap") {

@@ -2,7 +2,6 @@
 #include "toolpath/takim3b/model.hpp"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "toolpath/takim3b/matkap.hpp"
 #include "toolpath/takim3b/ortak.hpp"
@@ -61,7 +60,7 @@ TakimModeli model(const Takim& t, bool kisa) {
   if (kisa) return model(kisa_kopya(t), false);
 
   const std::string& tur = t.tur;
-  if (tur == "dis_kalem" || tur == "ic_kalem") throw std::logic_error("the ISO insert solid is not built yet");
+  if (tur == "dis_kalem" || tur == "ic_kalem") return {_uc_ve_tutucu(t, tur == "ic_kalem"), Cer::torna};
   if (tur == "dis_kanal" || tur == "ic_kanal" || tur == "kesme") return {_kanal(t), Cer::torna};
   if (tur == "dis_dis" || tur == "ic_dis") return {_dis(t), Cer::torna};
 

@@ -10,6 +10,20 @@
 
 namespace redav::takim3b {
 
+// ISO insert ("dis_kalem") on a square-shank holder, or with `ic_takim`
+// ("ic_kalem") on a boring bar. Origin at the nose-arc centre. The insert:
+// the outline of uc_sekil ("C"), ic_cap (12.7), uc_r (as stored) at the
+// approach yaklasma (95), 0..-kalinlik (4.76) in y, its bottom drawn in by
+// kalinlik x tan(clearance of uc_bosluk, "N"; a letter without a row: 0);
+// a 16-point fixing hole 0.02 above it in DELIK unless the type uc_tip ("M")
+// has none. The holder: head, shank box sap_b x sap_h (25 x 25) along +r,
+// tutucu_boy (150) long, a top clamp for holder codes beginning with C, M or
+// D. The bar: head and a 20-sided cylinder of bara_cap (16), axis at
+// r = (cap or 1.25 bara_cap) / 2 and y = -kalinlik / 2, from 2 inside the
+// head to tutucu_boy (200), capped at the insert end only. Throws
+// std::invalid_argument when the insert has no outline.
+Yuzler _uc_ve_tutucu(const Takim& t, bool ic_takim = false);
+
 // Grooving and parting tool ("dis_kanal", "ic_kanal", "kesme"). Origin at
 // the lower left corner of the insert, cutting edge along r = 0, insert
 // toward +u. Reads genislik (3.0), uc_r (0.2, at most genislik / 2.5),
