@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <thread>
+#include <vector>
 
+#include "model/takim/tablolar.hpp"
 #include "takim3b_fikstur.hpp"
 #include "toolpath/takim3b/matkap.hpp"
 #include "toolpath/takim3b/model.hpp"
@@ -178,6 +182,22 @@ TEST(Takim3BModel, ShortModelLeavesTheCallersRecordAlone) {
   const TakimModeli md = model(d, true);
   EXPECT_EQ(d.max_derinlik, 200.0);
   EXPECT_EQ(kapsam(md.yuzler, HSS).en_buyuk[2], 60.0);  // 6 x 10
+}
+
+TEST(Takim3BModel, SameSolidsOnSeveralThreadsAtOnce) {
+  std::vector<Takim> takimlar;
+  for (const auto& [tur, ad] : takim::TURLER) takimlar.push_back(takim(std::string(tur).c_str()));
+  std::vector<Yuzler> tek;
+  for (const Takim& t : takimlar) tek.push_back(model(t).yuzler);
+
+  std::vector<std::vector<Yuzler>> sonuc(4);
+  std::vector<std::thread> is;
+  for (auto& s : sonuc)
+    is.emplace_back([&takimlar, &s] {
+      for (const Takim& t : takimlar) s.push_back(model(t).yuzler);
+    });
+  for (std::thread& t : is) t.join();
+  for (const auto& s : sonuc) EXPECT_TRUE(s == tek);
 }
 
 TEST(Takim3BModel, FrameNames) {

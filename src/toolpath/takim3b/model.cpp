@@ -2,6 +2,8 @@
 #include "toolpath/takim3b/model.hpp"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 
 #include "toolpath/takim3b/matkap.hpp"
 #include "toolpath/takim3b/ortak.hpp"
@@ -37,6 +39,14 @@ Yuzler donen_yuzler(const Takim& t, double D, double Lmax) {
   return _matkap(D, 118.0, Lmax, Lmax + 2 * D);
 }
 
+// The rear end of a rotating tool: the largest w of its faces' points.
+double en_buyuk_w(const Yuzler& yuzler) {
+  double w0 = -std::numeric_limits<double>::infinity();
+  for (const KatiYuz& y : yuzler)
+    for (const V3& p : y.noktalar) w0 = std::max(w0, p[2]);
+  return w0;
+}
+
 }  // namespace
 
 Takim kisa_kopya(const Takim& t) {
@@ -66,17 +76,7 @@ TakimModeli model(const Takim& t, bool kisa) {
 
   const auto [D, Lmax] = donen_olcu(t);
   TakimModeli m{donen_yuzler(t, D, Lmax), Cer::donen};
-  if (t.canli_mi()) {
-    double w0 = 0.0;
-    bool ilk = true;
-    for (const KatiYuz& y : m.yuzler) {
-      for (const V3& p : y.noktalar) {
-        if (ilk || p[2] > w0) w0 = p[2];
-        ilk = false;
-      }
-    }
-    ekle(m.yuzler, _canli_govde(D, w0));
-  }
+  if (t.canli_mi()) ekle(m.yuzler, _canli_govde(D, en_buyuk_w(m.yuzler)));
   return m;
 }
 

@@ -2,7 +2,8 @@
 // built as right-hand external tools; the hand, internal tools and sideways
 // mounting are applied at placement. Tool fields that are 0 take the
 // builder's fallback. The insert carries KARBUR on top and bottom and
-// KARBUR_K on its sides; every body face is GOVDE or GOVDE_A.
+// KARBUR_K on its sides; the body faces are GOVDE, GOVDE_A or the 0.82 side
+// shades of the body prisms, never an insert colour.
 #pragma once
 
 #include "model/takim/takim.hpp"
