@@ -25,32 +25,44 @@ OlukProfili _oluk(std::int64_t sayi, double derin, double gen) {
 
 namespace {
 
-// A ring whose radius factors are given per point (empty: all 1.0).
-Halka halka_carpanli(double R, double w, int n, double faz, const std::vector<double>& carpan) {
-  Halka h;
+// What the rings of one body share: the angles 2 pi k / n of their points
+// and the profile read there (the phase leaves both alone).
+struct HalkaSablonu {
+  std::vector<double> c, s, carpan;
+};
+
+HalkaSablonu sablon(int n, const std::optional<OlukProfili>& profil) {
+  HalkaSablonu h;
   if (n <= 0) return h;
-  h.reserve(static_cast<std::size_t>(n));
+  const auto N = static_cast<std::size_t>(n);
+  h.c.reserve(N);
+  h.s.reserve(N);
+  h.carpan.reserve(N);
   for (int k = 0; k < n; ++k) {
-    const double t = 2 * std::numbers::pi * k / n + faz;
-    const double rr = R * (carpan.empty() ? 1.0 : carpan[static_cast<std::size_t>(k)]);
-    h.push_back({rr * std::cos(t), rr * std::sin(t), w});
+    const double a = 2 * std::numbers::pi * k / n;
+    h.c.push_back(std::cos(a));
+    h.s.push_back(std::sin(a));
+    h.carpan.push_back(profil ? (*profil)(a) : 1.0);
   }
   return h;
 }
 
-// The profile read at the ring's point angles, which the phase leaves alone.
-std::vector<double> carpanlar(int n, const std::optional<OlukProfili>& profil) {
-  std::vector<double> c;
-  if (!profil || n <= 0) return c;
-  c.reserve(static_cast<std::size_t>(n));
-  for (int k = 0; k < n; ++k) c.push_back((*profil)(2 * std::numbers::pi * k / n));
-  return c;
+// The ring at height w, turned by `faz`.
+Halka halka_sablondan(const HalkaSablonu& h, double R, double w, double faz) {
+  const double cf = std::cos(faz), sf = std::sin(faz);
+  Halka r;
+  r.reserve(h.c.size());
+  for (std::size_t k = 0; k < h.c.size(); ++k) {
+    const double rr = R * h.carpan[k];
+    r.push_back({rr * (h.c[k] * cf - h.s[k] * sf), rr * (h.s[k] * cf + h.c[k] * sf), w});
+  }
+  return r;
 }
 
 }  // namespace
 
 Halka _halka(double R, double w, int n, double faz, const std::optional<OlukProfili>& profil) {
-  return halka_carpanli(R, w, n, faz, carpanlar(n, profil));
+  return halka_sablondan(sablon(n, profil), R, w, faz);
 }
 
 double halka_adimi(double uzunluk, double adim) {
@@ -62,15 +74,15 @@ Halkalar _oluklu(double R, double w0, double w1, int n, double burgu, const std:
                  double adim) {
   if (!(adim > 0)) throw std::invalid_argument("ring step must be above 0");
   adim = halka_adimi(w1 - w0, adim);
-  const std::vector<double> carpan = carpanlar(n, prof);
+  const HalkaSablonu h = sablon(n, prof);
   Halkalar rings;
   // The count bound also ends the loop where w + adim no longer moves w.
   double w = w0;
   for (int k = 0; w < w1 && k < HALKA_SINIRI; ++k) {
-    rings.push_back(halka_carpanli(R, w, n, w * burgu, carpan));
+    rings.push_back(halka_sablondan(h, R, w, w * burgu));
     w += adim;
   }
-  rings.push_back(halka_carpanli(R, w1, n, w1 * burgu, carpan));
+  rings.push_back(halka_sablondan(h, R, w1, w1 * burgu));
   return rings;
 }
 
