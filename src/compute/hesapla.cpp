@@ -12,13 +12,14 @@
 #include "compute/islem_yolu.hpp"
 #include "compute/komut.hpp"
 #include "compute/kurs.hpp"
-#include "compute/talas.hpp"
+#include "toolpath/talas.hpp"
 #include "core/dil.hpp"
 #include "core/hata.hpp"
 #include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "core/sha1.hpp"
 #include "geometry/kurulum/stok_modelleri.hpp"
+#include "model/cene.hpp"
 #include "model/islem/tablolar.hpp"
 
 namespace redav::islem {
@@ -100,8 +101,9 @@ void kesileni_bosalt(Stok& s, const std::vector<Hareket>& h) {
 }
 
 bool aynaya_yakin(const std::vector<Hareket>& h, const Baglama& b, const Profil& pr, const Tezgah& tz) {
-  const double u_cene = b.ters ? pr.z_min - b.cene_yuzu_z : b.cene_yuzu_z;
-  const double r_cene = b.kavrama_cap / 2.0 + tz.cene_yukseklik;
+  const CeneOlculeri c = cene_olculeri(b, tz, pr.z_min);
+  const double u_cene = c.u;
+  const double r_cene = c.rt + c.jh;
   for (const Hareket& m : h) {
     if (m.tur == "matkap" || m.tur == "kilavuz" || m.tur.starts_with("freze_eksenel") ||
         m.tur.starts_with("freze_alin"))
@@ -248,10 +250,13 @@ HesapSonucu hesapla_hepsi(Proje& proje, const HesapProfili& hp, CarpismaModu mod
     std::vector<TalasOlayi> hizli;
     std::shared_ptr<const std::vector<CarpismaOlayi>> carpisma;
     bool bekliyor = false;
+    bool eksik = false;  // the check could not do all it should: its result is not kept for reuse
     if (mod == CarpismaModu::hemen) {
       KontrolSonucu ks = d.uygula_kontrol(s_b, h_b.get(), y.hareketler, *t, &b, proje, pr, tur);
       hizli = std::move(ks.hizli);
+      eksik = !ks.uyarilar.empty();
       for (std::string& u : d.ozet(ks.carpismalar, *t)) y.uyarilar.push_back(std::move(u));
+      for (std::string& u : ks.uyarilar) y.uyarilar.push_back(std::move(u));
       carpisma = std::make_shared<const std::vector<CarpismaOlayi>>(std::move(ks.carpismalar));
     } else {
       hizli = uygula(s_b, y.hareketler, &*t);
@@ -281,7 +286,7 @@ HesapSonucu hesapla_hepsi(Proje& proje, const HesapProfili& hp, CarpismaModu mod
     genele_ekle(genel, ad, yol->uyarilar);
     if (mod == CarpismaModu::hemen) {
       isl._carpisma = carpisma;
-      isl._carp_anahtar = carp_anahtar;
+      isl._carp_anahtar = eksik ? std::string() : carp_anahtar;
     } else if (mod == CarpismaModu::sonra) {
       if (bekliyor) {
         isl._carpisma = nullptr;

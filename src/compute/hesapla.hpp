@@ -31,9 +31,8 @@ void kesileni_bosalt(Stok& s, const std::vector<Hareket>& h);
 
 // A move of the path (drilling, tapping, axial and face live-tool moves
 // left out) lies left of the jaw face + 0.5 mm and inside the jaw radius
-// (clamping diameter / 2 + the machine's jaw height), both strictly; the
-// jaw face is cene_yuzu_z in the setup frame (z_min - cene_yuzu_z turned
-// round).
+// (gripping radius + jaw height), both strictly; the jaws are those of
+// cene_olculeri, the same the collision check's chuck boxes use.
 bool aynaya_yakin(const std::vector<Hareket>& h, const Baglama& b, const Profil& pr, const Tezgah& tz);
 
 // The first key of a pass: the analysis identity, length, smallest z and

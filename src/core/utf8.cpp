@@ -219,6 +219,28 @@ std::string ascii_yap(std::string_view s) {
   return h;
 }
 
+namespace {
+
+bool bosluk_mu(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x20) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
+}
+
+}  // namespace
+
+std::string_view bosluk_kirp(std::string_view s) {
+  std::size_t bas = s.size(), son = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t once = i;
+    if (!bosluk_mu(bir_kod(s, i))) {
+      if (bas == s.size()) bas = once;
+      son = i;
+    }
+  }
+  return bas < son ? s.substr(bas, son - bas) : std::string_view{};
+}
+
 bool utf8_gecerli(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
     std::size_t bas = i;

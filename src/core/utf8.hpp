@@ -38,6 +38,10 @@ std::string tr_ascii(std::string_view s);
 // Plain ASCII for G-code: every non-ASCII code point becomes one "?".
 std::string ascii_yap(std::string_view s);
 
+// The text without white space at either end (Python's str.strip(): ASCII
+// blanks and controls 0x09-0x0D, 0x1C-0x1F, and Unicode white space).
+std::string_view bosluk_kirp(std::string_view s);
+
 // True when the bytes are valid UTF-8.
 bool utf8_gecerli(std::string_view s);
 

@@ -23,7 +23,10 @@ struct Kurulum {
   std::shared_ptr<const HesapProfili> hp = test::hesap_profili(test::parca(KADEMELI));
   Proje proje = test::proje_kur(44, 62, {arac("dis_kalem", 1)});
 
-  HesapSonucu hesapla(CarpismaModu mod = CarpismaModu::hemen, const HesapOrtami& o = {}) {
+  // Expectations here assume no collision finding: the checker that finds
+  // nothing unless one is given.
+  HesapSonucu hesapla(CarpismaModu mod = CarpismaModu::hemen, HesapOrtami o = {}) {
+    if (!o.carpisma) o.carpisma = &test::temel_denetci();
     return hesapla_hepsi(proje, *hp, mod, o);
   }
   std::vector<const Yol*> yollar() const {
@@ -295,6 +298,20 @@ TEST(HesaplaHepsi, ChuckJawCheck) {
   t.cene_yuzu_z = -20.0;  // face at u = -60 - (-20) = -40
   EXPECT_TRUE(aynaya_yakin({h(-39.6, 10)}, t, *pr, tz));
   EXPECT_FALSE(aynaya_yakin({h(-39.4, 10)}, t, *pr, tz));
+}
+
+TEST(HesaplaHepsi, ChuckJawWarningUsesTheJawsOfTheCollisionBoxes) {
+  auto pr = test::parca(KADEMELI);
+  Baglama b;
+  b.kavrama_cap = 40.0;
+  b.cene_yuzu_z = -50.0;
+  auto h = [](double u, double r) { return Hareket(1, u, r, u, r, 0.2, "dis"); };
+  Tezgah tz;
+  tz.cene_yukseklik = 0.0;  // counts as 35: jaw radius 55
+  EXPECT_TRUE(aynaya_yakin({h(-49.6, 54.9)}, b, *pr, tz));
+  tz.cene_yukseklik = 6.0;  // at least 10: jaw radius 30
+  EXPECT_TRUE(aynaya_yakin({h(-49.6, 29.9)}, b, *pr, tz));
+  EXPECT_FALSE(aynaya_yakin({h(-49.6, 30.0)}, b, *pr, tz));
 }
 
 TEST(HesaplaHepsi, ChuckJawWarningIsGivenOnce) {

@@ -33,6 +33,19 @@ TEST(Utf8, TurkishCaseMapping) {
   EXPECT_EQ(kucuk_harf_tr("IŞIK İNCE"), "ışık ince");
 }
 
+TEST(Utf8, TrimsUnicodeWhiteSpaceAtBothEnds) {
+  const std::pair<std::string_view, std::string_view> tablo[] = {
+      {"  -PM\t\n", "-PM"},
+      {"\xC2\xA0PM 2\xE3\x80\x80", "PM 2"},  // no-break and ideographic space
+      {"\x1F" "A\x0B", "A"},
+      {" \n\t ", ""},
+      {"", ""},
+      {"Ş", "Ş"},
+      {"a\xFF ", "a\xFF"},  // an invalid byte is not white space
+  };
+  for (const auto& [girdi, beklenen] : tablo) EXPECT_EQ(bosluk_kirp(girdi), beklenen) << girdi;
+}
+
 TEST(Utf8, AsciiForms) {
   EXPECT_EQ(tr_ascii("İŞLEM BAĞLAMA çöü"), "ISLEM BAGLAMA cou");
   EXPECT_EQ(ascii_yap("Ø20 ş€"), "?20 ??");

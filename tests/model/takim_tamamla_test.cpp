@@ -12,16 +12,16 @@ namespace {
 TamamlamaKaynagi sahte_kaynak() {
   TamamlamaKaynagi k;
   k.uc_coz = [](std::string_view kod) -> std::optional<iso_uc::UcBilgisi> {
-    if (kod == "DNMG 110404") return iso_uc::UcBilgisi{"D", "N", "M", "G", 9.525, 4.76};
-    if (kod == "RCMT 1204M0") return iso_uc::UcBilgisi{"R", "C", "M", "T", 12.0, 4.76};
+    if (kod == "DNMG 110404") return iso_uc::UcBilgisi{.sekil = "D", .bosluk = "N", .tolerans = "M", .tur = "G", .ic = 9.525, .kalinlik = 4.76};
+    if (kod == "RCMT 1204M0") return iso_uc::UcBilgisi{.sekil = "R", .bosluk = "C", .tolerans = "M", .tur = "T", .ic = 12.0, .kalinlik = 4.76};
     return std::nullopt;
   };
   k.tutucu_coz = [](std::string_view kod) -> std::optional<iso_uc::TutucuBilgisi> {
-    if (kod == "PDJNR 2020K11") return iso_uc::TutucuBilgisi{93.0, 20.0, 20.0, 125.0};
+    if (kod == "PDJNR 2020K11") return iso_uc::TutucuBilgisi{.kr = 93.0, .h = 20.0, .b = 20.0, .boy = 125.0};
     return std::nullopt;
   };
   k.bara_coz = [](std::string_view kod) -> std::optional<iso_uc::BaraBilgisi> {
-    if (kod == "S16R-SCLCR09") return iso_uc::BaraBilgisi{95.0, 16.0, 200.0, 20.0};
+    if (kod == "S16R-SCLCR09") return iso_uc::BaraBilgisi{.d = 16.0, .boy = 200.0, .kr = 95.0, .dmin = 20.0};
     return std::nullopt;
   };
   k.sablon_var = [](std::string_view a) { return a == "kanal_a"; };
@@ -211,9 +211,8 @@ TEST(Tamamla, RunningTwiceEqualsRunningOnce) {
   }
 }
 
-TEST(Tamamla, ProgramSourceRecognisesNoCodeYet) {
-  // Until the ISO parsers exist every code falls back to the kind defaults.
-  Takim t{.tur = "dis_kalem", .uc_kodu = "CNMG 120408", .uc_aci = 55.0, .yaklasma = 91.0, .tutucu = "PCLNR 2525M12"};
+TEST(Tamamla, ProgramSourceLeavesUnreadableCodesToTheKindDefaults) {
+  Takim t{.tur = "dis_kalem", .uc_kodu = "CNMG-12-04-08", .uc_aci = 55.0, .yaklasma = 91.0, .tutucu = "PCLNR 25 25M12"};
   tamamla(t);
   EXPECT_EQ(t.uc_sekil, "D");
   EXPECT_DOUBLE_EQ(t.yaklasma, 91.0);

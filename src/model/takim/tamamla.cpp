@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/sayi.hpp"
-#include "model/parametrik.hpp"
+#include "model/parametrik/parametrik.hpp"
 #include "model/takim/tablolar.hpp"
 
 namespace redav::takim {

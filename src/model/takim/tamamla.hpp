@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "model/iso_uc.hpp"
+#include "model/iso_uc/iso_uc.hpp"
 #include "model/takim/takim.hpp"
 
 namespace redav::takim {
