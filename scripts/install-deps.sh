@@ -7,6 +7,7 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libssl-dev
+  libpng-dev
   libpcre2-dev
   locales-all
   qt6-base-dev libqt6opengl6-dev libgl1-mesa-dri

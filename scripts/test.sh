@@ -18,8 +18,8 @@ xvfb-run -a -s "-screen 0 1920x1080x24" \
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREDAV_TESTS=ON -DREDAV_BENCH=OFF \
   -DREDAV_SANITIZE=address
 cmake --build build/asan -j "$jobs" --target tests_core tests_model tests_geometry tests_toolpath tests_compute tests_gcode \
-  tests_sistem tests_ui tests_ui_qt
-for t in core model geometry toolpath compute gcode sistem ui ui_qt; do
+  tests_render tests_sistem tests_ui tests_ui_qt
+for t in core model geometry toolpath compute gcode render sistem ui ui_qt; do
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     QT_QPA_PLATFORM=offscreen "build/asan/tests/tests_$t" --gtest_brief=1
 done

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "compute/talas.hpp"
+#include "toolpath/talas.hpp"
 #include "core/dil.hpp"
 #include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"

@@ -5,6 +5,8 @@
 
 #include "compute/anahtar.hpp"
 #include "model/taret.hpp"
+#include "toolpath/carpisma/gorunus.hpp"
+#include "toolpath/carpisma/ozet.hpp"
 
 namespace redav::islem {
 
@@ -50,7 +52,7 @@ struct Okunan {
 KontrolSonucu CarpismaDenetcisi::uygula_kontrol(Stok& s, const Stok* /*h*/, const std::vector<Hareket>& hareketler,
                                                 const Takim& t, const Baglama* /*b*/, const Proje& /*proje*/,
                                                 const Profil& /*pr*/, std::string_view /*isl_tur*/) const {
-  return {uygula(s, hareketler, &t), {}};
+  return {uygula(s, hareketler, &t), {}, {}};
 }
 
 std::vector<std::string> CarpismaDenetcisi::ozet(const std::vector<CarpismaOlayi>& carp, const Takim& /*t*/) const {
@@ -59,9 +61,28 @@ std::vector<std::string> CarpismaDenetcisi::ozet(const std::vector<CarpismaOlayi
   return satirlar;
 }
 
+GercekDenetci::GercekDenetci(carpisma::GorunusKaynagi gorunus, carpisma::KomsuKontrolu komsu)
+    : gorunus_(gorunus ? std::move(gorunus) : carpisma::GorunusKaynagi(carpisma::takim_gorunusu)),
+      komsu_(std::move(komsu)) {}
+
+KontrolSonucu GercekDenetci::uygula_kontrol(Stok& s, const Stok* h, const std::vector<Hareket>& hareketler,
+                                            const Takim& t, const Baglama* b, const Proje& proje, const Profil& pr,
+                                            std::string_view isl_tur) const {
+  return carpisma::uygula_kontrol(s, h, hareketler, &t, gorunus_(t), b, &proje, &pr, isl_tur, komsu_);
+}
+
+std::vector<std::string> GercekDenetci::ozet(const std::vector<CarpismaOlayi>& carp, const Takim& t) const {
+  return carpisma::ozet(&carp, &t);
+}
+
+std::optional<carpisma::AnDurumu> GercekDenetci::an(const Proje& proje, const Profil& pr, const Islem& isl, double k,
+                                                    double tt, MotorDurumu* durum) const {
+  return carpisma::an(proje, pr, isl, k, tt, durum ? &durum->kilit : nullptr, gorunus_);
+}
+
 const CarpismaDenetcisi& denetci(const CarpismaDenetcisi* d) {
-  static const CarpismaDenetcisi temel;
-  return d ? *d : temel;
+  static const GercekDenetci gercek;
+  return d ? *d : gercek;
 }
 
 std::string taret_izi(const Proje& proje, std::int64_t no) {
@@ -129,13 +150,15 @@ std::size_t carpisma_hepsi(Proje& proje, const HesapProfili& hp, const CarpismaC
                                            o.proje ? *o.proje : proje, hp.pr(), o.tur);
     if (c.devam && !c.devam()) return sayi;
     std::vector<std::string> satirlar = d.ozet(sonuc.carpismalar, *o.t);
+    satirlar.insert(satirlar.end(), sonuc.uyarilar.begin(), sonuc.uyarilar.end());
 
     auto kilit = kilitle(c.durum);
     if (nesil_gecti()) return sayi;
     Islem* isl = yol_sahibi(proje, o.yol.get());
     if (!isl || isl->_anahtar != o.anahtar) continue;
     isl->_carpisma = std::make_shared<const std::vector<CarpismaOlayi>>(std::move(sonuc.carpismalar));
-    isl->_carp_anahtar = o.carp_anahtar;
+    // A check that could not do all it should is run again next time.
+    isl->_carp_anahtar = sonuc.uyarilar.empty() ? o.carp_anahtar : std::string();
     isl->_carp_bekliyor = false;
     if (!satirlar.empty()) {
       auto yeni = std::make_shared<Yol>(*o.yol);

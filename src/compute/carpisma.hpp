@@ -12,17 +12,18 @@
 
 #include "compute/hesap_profili.hpp"
 #include "compute/ortam.hpp"
-#include "compute/talas.hpp"
+#include "toolpath/carpisma/an.hpp"
+#include "toolpath/carpisma/surucu.hpp"
+#include "toolpath/talas.hpp"
 #include "model/carpisma_olayi.hpp"
 #include "model/islem/islem.hpp"
 #include "model/proje.hpp"
 
 namespace redav::islem {
 
-struct KontrolSonucu {
-  std::vector<TalasOlayi> hizli;           // rapids that cut material
-  std::vector<CarpismaOlayi> carpismalar;  // empty when nothing is found
-};
+// Rapids that cut material, the findings (empty when nothing is found) and
+// the warnings of what the check could not do.
+using KontrolSonucu = carpisma::KontrolSonucu;
 
 // The narrow interface of the collision check. The base class finds
 // nothing: its check is the plain removal `uygula`. Methods are const and
@@ -44,7 +45,30 @@ class CarpismaDenetcisi {
   virtual std::vector<std::string> ozet(const std::vector<CarpismaOlayi>& carp, const Takim& t) const;
 };
 
-// The checker to use: `d`, or the base one when null.
+// The tool-section check: the moves stepped with the tool's section from
+// its front view, findings and summary lines as the driver and `ozet` make
+// them, the neighbour-tool check when one is given.
+class GercekDenetci : public CarpismaDenetcisi {
+ public:
+  // `gorunus` gives a tool's front view; empty: the tools' own views.
+  explicit GercekDenetci(carpisma::GorunusKaynagi gorunus = {}, carpisma::KomsuKontrolu komsu = {});
+
+  KontrolSonucu uygula_kontrol(Stok& s, const Stok* h, const std::vector<Hareket>& hareketler, const Takim& t,
+                               const Baglama* b, const Proje& proje, const Profil& pr,
+                               std::string_view isl_tur) const override;
+  std::vector<std::string> ozet(const std::vector<CarpismaOlayi>& carp, const Takim& t) const override;
+
+  // The state at move k, fraction tt of computed operation `isl`, with this
+  // checker's views (see carpisma::an); `durum` shares the engine state.
+  std::optional<carpisma::AnDurumu> an(const Proje& proje, const Profil& pr, const Islem& isl, double k,
+                                       double tt = 1.0, MotorDurumu* durum = nullptr) const;
+
+ private:
+  carpisma::GorunusKaynagi gorunus_;
+  carpisma::KomsuKontrolu komsu_;
+};
+
+// The checker to use: `d`, or the tool-section check when null.
 const CarpismaDenetcisi& denetci(const CarpismaDenetcisi* d);
 
 // The fingerprint of turret `taret_no` (0 counts as 1): a content hash of
@@ -79,8 +103,8 @@ struct CarpismaCalismasi {
 // results stored. Each operation's path, stock before, target, key, tool and
 // setup are read once; the check runs on a copy of the stock before,
 // without the lock; its events are stored (with the collision key, the
-// pending mark removed, summary lines appended to a new copy of the path and
-// to `_uyari`) only when the operation still holds the same path object
+// pending mark removed, summary lines and the check's warnings appended to
+// a new copy of the path and to `_uyari`) only when the operation still holds the same path object
 // under the same key and the generation still matches. Errors of the check
 // reach the caller; results stored before stay.
 std::size_t carpisma_hepsi(Proje& proje, const HesapProfili& hp, const CarpismaCalismasi& c = {});

@@ -12,7 +12,7 @@
 #include "compute/islem_yolu.hpp"
 #include "compute/komut.hpp"
 #include "compute/kurs.hpp"
-#include "compute/talas.hpp"
+#include "toolpath/talas.hpp"
 #include "core/dil.hpp"
 #include "core/hata.hpp"
 #include "core/kayit_oku.hpp"
@@ -250,10 +250,13 @@ HesapSonucu hesapla_hepsi(Proje& proje, const HesapProfili& hp, CarpismaModu mod
     std::vector<TalasOlayi> hizli;
     std::shared_ptr<const std::vector<CarpismaOlayi>> carpisma;
     bool bekliyor = false;
+    bool eksik = false;  // the check could not do all it should: its result is not kept for reuse
     if (mod == CarpismaModu::hemen) {
       KontrolSonucu ks = d.uygula_kontrol(s_b, h_b.get(), y.hareketler, *t, &b, proje, pr, tur);
       hizli = std::move(ks.hizli);
+      eksik = !ks.uyarilar.empty();
       for (std::string& u : d.ozet(ks.carpismalar, *t)) y.uyarilar.push_back(std::move(u));
+      for (std::string& u : ks.uyarilar) y.uyarilar.push_back(std::move(u));
       carpisma = std::make_shared<const std::vector<CarpismaOlayi>>(std::move(ks.carpismalar));
     } else {
       hizli = uygula(s_b, y.hareketler, &*t);
@@ -283,7 +286,7 @@ HesapSonucu hesapla_hepsi(Proje& proje, const HesapProfili& hp, CarpismaModu mod
     genele_ekle(genel, ad, yol->uyarilar);
     if (mod == CarpismaModu::hemen) {
       isl._carpisma = carpisma;
-      isl._carp_anahtar = carp_anahtar;
+      isl._carp_anahtar = eksik ? std::string() : carp_anahtar;
     } else if (mod == CarpismaModu::sonra) {
       if (bekliyor) {
         isl._carpisma = nullptr;

@@ -52,7 +52,7 @@ struct HesapOrtami {
   // Checked before each operation; when set, compute-all throws IptalHatasi.
   const std::atomic<bool>* iptal = nullptr;
   IlerlemeBildirimi ilerleme;
-  // Null: removal without a tool-section check, nothing found.
+  // Null: the tool-section check (denetci(nullptr)).
   const CarpismaDenetcisi* carpisma = nullptr;
   // Empty: live-tool types get the warning that their path is not available.
   CanliYolUretici canli;

@@ -8,7 +8,7 @@
 #include "compute/asiri_talas.hpp"
 #include "compute/devir.hpp"
 #include "compute/matkap_uyari.hpp"
-#include "compute/talas.hpp"
+#include "toolpath/talas.hpp"
 #include "core/dil.hpp"
 #include "core/hata.hpp"
 #include "core/kayit_oku.hpp"

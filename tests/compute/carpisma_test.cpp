@@ -91,8 +91,10 @@ TEST(CarpismaHepsi, StoresEventsAndSummaryLinesOfEachPendingOperation) {
   EXPECT_EQ(i._yol->uyarilar, beklenen);
   // Nothing pending any more: a second run stores nothing.
   EXPECT_EQ(carpisma_hepsi(k.proje, *k.hp, c), 0u);
-  // The next pass replays the lines.
-  const HesapSonucu r = hesapla_hepsi(k.proje, *k.hp, CarpismaModu::sonra);
+  // The next pass replays the lines, written by the same checker.
+  HesapOrtami o;
+  o.carpisma = &d;
+  const HesapSonucu r = hesapla_hepsi(k.proje, *k.hp, CarpismaModu::sonra, o);
   EXPECT_TRUE(test::iceriyor(r.uyarilar, "op0: ⛔ tutucu parçaya değiyor"));
 }
 
@@ -101,7 +103,9 @@ TEST(CarpismaHepsi, ACheckThatFindsNothingLeavesTheWarningsAlone) {
   k.ertele(1);
   const auto yol = k.proje.islemler[0]._yol;
   const auto uyari = k.proje.islemler[0]._uyari;
-  EXPECT_EQ(carpisma_hepsi(k.proje, *k.hp), 1u);
+  CarpismaCalismasi c;
+  c.denetci = &test::temel_denetci();
+  EXPECT_EQ(carpisma_hepsi(k.proje, *k.hp, c), 1u);
   const Islem& i = k.proje.islemler[0];
   ASSERT_TRUE(i._carpisma);
   EXPECT_TRUE(i._carpisma->empty());

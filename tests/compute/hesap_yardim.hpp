@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../geometry/kurulum_yardim.hpp"
+#include "compute/carpisma.hpp"
 #include "compute/hesap_profili.hpp"
 #include "compute/islem_yolu.hpp"
 #include "geometry/kurulum/kurulum.hpp"
@@ -19,6 +20,13 @@
 #include "model/takim/takim.hpp"
 
 namespace redav::test {
+
+// The checker that finds nothing, for tests whose expectations assume no
+// collision finding.
+inline const islem::CarpismaDenetcisi& temel_denetci() {
+  static const islem::CarpismaDenetcisi temel;
+  return temel;
+}
 
 // A tool of kind `tur`, number (and offset) `no`, shaped by `ayar`.
 inline Takim arac(std::string tur, std::int64_t no, const std::function<void(Takim&)>& ayar = {}) {

@@ -23,7 +23,10 @@ struct Kurulum {
   std::shared_ptr<const HesapProfili> hp = test::hesap_profili(test::parca(KADEMELI));
   Proje proje = test::proje_kur(44, 62, {arac("dis_kalem", 1)});
 
-  HesapSonucu hesapla(CarpismaModu mod = CarpismaModu::hemen, const HesapOrtami& o = {}) {
+  // Expectations here assume no collision finding: the checker that finds
+  // nothing unless one is given.
+  HesapSonucu hesapla(CarpismaModu mod = CarpismaModu::hemen, HesapOrtami o = {}) {
+    if (!o.carpisma) o.carpisma = &test::temel_denetci();
     return hesapla_hepsi(proje, *hp, mod, o);
   }
   std::vector<const Yol*> yollar() const {

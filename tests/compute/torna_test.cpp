@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "compute/talas.hpp"
+#include "toolpath/talas.hpp"
 #include "geometry/kurulum/stok_modelleri.hpp"
 #include "hesap_yardim.hpp"
 

@@ -9,7 +9,7 @@
 
 #include "support/step_uretici.hpp"
 #include "compute/hesapla.hpp"
-#include "compute/talas.hpp"
+#include "toolpath/talas.hpp"
 #include "geometry/step/model.hpp"
 #include "hesap_yardim.hpp"
 #include "model/islem/varsayilan.hpp"

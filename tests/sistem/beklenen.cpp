@@ -64,4 +64,11 @@ const std::vector<BeklenenUyari>& beklenen_uyarilar() {
   return v;
 }
 
+const std::vector<BeklenenCarpisma>& beklenen_carpismalar() {
+  // None yet: the check reads the tools' front views, and with none built
+  // every tool is one without a section.
+  static const std::vector<BeklenenCarpisma> v = {};
+  return v;
+}
+
 }  // namespace redav::sistem

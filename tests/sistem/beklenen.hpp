@@ -33,4 +33,15 @@ struct BeklenenUyari {
 
 const std::vector<BeklenenUyari>& beklenen_uyarilar();
 
+// The collision findings of the tool-section check each part is expected to
+// give: operation type, kind ("tutucu", "parca", …) and the cause.
+struct BeklenenCarpisma {
+  const char* parca;
+  const char* tur;
+  const char* carpisma;
+  const char* neden;
+};
+
+const std::vector<BeklenenCarpisma>& beklenen_carpismalar();
+
 }  // namespace redav::sistem

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "beklenen.hpp"
-#include "compute/talas.hpp"
+#include "toolpath/talas.hpp"
 #include "sistem_parcalar.hpp"
 
 namespace redav::sistem {

@@ -9,7 +9,44 @@ namespace redav::carpisma {
 
 namespace {
 
-Cakisma stok_cakisma(const Stok& s, double U, double R, Dilimler& d, KirpRef kirp, const Sinir& sn) {
+// The band of material [ri, ro] that slice position v (in column units from
+// u0) meets, false when none. Nearest column, a half going up.
+struct EnYakinSutun {
+  const Stok& s;
+  double n;
+  bool operator()(double v, double& ri, double& ro) const {
+    if (v < -0.5) return false;
+    const double w = v + 0.5;  // not negative: its integer part is the nearest column
+    if (!(w < n)) return false;
+    const auto i = static_cast<std::size_t>(w);
+    ro = s.ro[i];
+    ri = s.ri[i];
+    return ro > ri + 1e-9;
+  }
+};
+
+// The material common to the two columns whose centres bracket v (the one
+// column when v lies on a centre): what lies at v whichever way the outline
+// runs between the two centres.
+struct KusatanSutunlar {
+  const Stok& s;
+  double n;
+  bool operator()(double v, double& ri, double& ro) const {
+    if (!(v >= 0.0) || !(v <= n - 1.0)) return false;
+    const double f = std::floor(v);
+    const auto i = static_cast<std::size_t>(f);
+    ro = s.ro[i];
+    ri = s.ri[i];
+    if (v > f) {
+      ro = std::min(ro, s.ro[i + 1]);
+      ri = std::max(ri, s.ri[i + 1]);
+    }
+    return ro > ri + 1e-9;
+  }
+};
+
+template <class Bant>
+Cakisma stok_cakisma(const Stok& s, double U, double R, Dilimler& d, KirpRef kirp, const Sinir& sn, Bant bant) {
   const double a_min = R + d.lo_min();
   const double b_max = R + d.hi_max();
   if ((a_min >= sn.r_max && a_min > 0.0) || (b_max <= -sn.r_max && b_max < 0.0)) return {};
@@ -22,19 +59,13 @@ Cakisma stok_cakisma(const Stok& s, double U, double R, Dilimler& d, KirpRef kir
   const std::size_t j1 = static_cast<std::size_t>(std::upper_bound(xs.begin(), xs.end(), x_hi) - xs.begin());
   if (j0 >= j1) return {};
 
-  const double n = static_cast<double>(s.sutun_sayisi());
   const std::vector<double>& xd = d.xd(s.du);
   const double taban = (U - s.u0) / s.du;
   Cakisma c;
   for (std::size_t j = j0; j < j1; ++j) {
-    const double v = taban + xd[j];
-    if (v < -0.5) continue;
-    const double w = v + 0.5;  // not negative: its integer part is the nearest column, a half going up
-    if (!(w < n)) continue;
-    const auto i = static_cast<std::size_t>(w);
-    const double ro = s.ro[i];
-    const double ri = s.ri[i];
-    if (ro <= ri + 1e-9) continue;
+    double ri = 0.0;
+    double ro = 0.0;
+    if (!bant(taban + xd[j], ri, ro)) continue;
     const double x = xs[j];
     for (const Aralik& ar : d.ar(j)) {
       double a = R + ar.lo;
@@ -81,17 +112,28 @@ Cakisma kutular_cakisma(std::span<const Kutu> kutular, double U, double R, const
   return c;
 }
 
-}  // namespace
-
-Cakisma _stok_cakisma(const Stok& s, double U, double R, Dilimler& dilimler, KirpRef kirp,
+template <class Bant>
+Cakisma hazir_cakisma(const Stok& s, double U, double R, Dilimler& dilimler, KirpRef kirp,
                       const std::optional<Sinir>& sinir) {
   if (dilimler.empty()) return {};
   const std::optional<Sinir> sn = sinir ? sinir : _sinir(s);
   if (!sn) return {};
-  if (dilimler.hazir()) return stok_cakisma(s, U, R, dilimler, kirp, *sn);
+  const Bant bant{s, static_cast<double>(s.sutun_sayisi())};
+  if (dilimler.hazir()) return stok_cakisma(s, U, R, dilimler, kirp, *sn, bant);
   Dilimler hazir(dilimler.dilimler());
   hazir.hazirla();
-  return stok_cakisma(s, U, R, hazir, kirp, *sn);
+  return stok_cakisma(s, U, R, hazir, kirp, *sn, bant);
+}
+
+}  // namespace
+
+Cakisma _stok_cakisma(const Stok& s, double U, double R, Dilimler& dilimler, KirpRef kirp,
+                      const std::optional<Sinir>& sinir) {
+  return hazir_cakisma<EnYakinSutun>(s, U, R, dilimler, kirp, sinir);
+}
+
+Cakisma _parca_cakisma(const Stok& h, double U, double R, Dilimler& dilimler, const std::optional<Sinir>& sinir) {
+  return hazir_cakisma<KusatanSutunlar>(h, U, R, dilimler, {}, sinir);
 }
 
 Cakisma _kutular_cakisma(std::span<const Kutu> kutular, double U, double R, const Dilimler& dilimler) {

@@ -63,6 +63,16 @@ class KirpRef {
 Cakisma _stok_cakisma(const Stok& s, double U, double R, Dilimler& dilimler, KirpRef kirp = {},
                       const std::optional<Sinir>& sinir = std::nullopt);
 
+// The same test against the finished part `h`, each slice meeting the
+// material common to the two columns whose centres bracket U + x (the one
+// column when it lies on a centre): a column holds the outline at its
+// centre only, and a shoulder inside a column must not read as a gouge by
+// the slices on its low side. Both columns must lie in the model and hold
+// material. A cut into a face by less than one column width along u may go
+// unseen; `sinir` as above.
+Cakisma _parca_cakisma(const Stok& h, double U, double R, Dilimler& dilimler,
+                       const std::optional<Sinir>& sinir = std::nullopt);
+
 // The largest overlap of the placed slices with the boxes (each a solid band
 // of radii over u_a <= u <= u_b, ends included); the place is
 // (U + x, max(R + lo, r_a)). Boxes the section cannot reach by its radial

@@ -1,16 +1,22 @@
 // Material removal of a path on the stock.
-#include "compute/talas.hpp"
+#include "toolpath/talas.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "hesap_yardim.hpp"
+#include <functional>
+#include <string>
 
 namespace redav::islem {
 namespace {
 
-using test::arac;
+Takim arac(std::string tur, std::int64_t no, const std::function<void(Takim&)>& ayar = {}) {
+  Takim t;
+  t.tur = std::move(tur);
+  t.no = no;
+  if (ayar) ayar(t);
+  return t;
+}
 
 // A bar of radius R from u = -20 to u = 20, columns of 0.1.
 Stok cubuk(double R = 10.0, double ri = 0.0) {

@@ -1,4 +1,4 @@
-#include "compute/talas.hpp"
+#include "toolpath/talas.hpp"
 
 #include <algorithm>
 #include <cmath>
