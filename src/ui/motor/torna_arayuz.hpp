@@ -205,9 +205,6 @@ class TornaPenceresi {
   // The selected feature record, or null.
   const Json* secili_ozellik() const;
 
-  void _kenarlari_hazirla(const Profil* pr);
-  void _agi_kur();
-
   // The operation the views highlight: the show request, else the selected
   // operation when it has picked geometry. Takes the lock; any thread.
   std::optional<Islem> _vurgu_islem() const;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/dil.hpp"
+#include "core/hata.hpp"
 #include "geometry/profil/profil.hpp"
 #include "ui/motor/ozellik_listesi.hpp"
 #include "ui_classic/ana/klasik_tema.hpp"
@@ -253,6 +254,7 @@ void KlasikAnaPencere::_arayuz() {
   c2 = std::make_unique<tk::TkTuval>(y_, prf + ".c2", 440, 300, "white");
   y_.cagir({c2->yol(), "configure", "-highlightthickness", 1, "-highlightcolor", "#D1D5DB"});
   paketle(c2->yol(), {"-fill", "both", "-expand", 1});
+  cizici = std::make_unique<profil_cizim::Cizici>(*c2);
   std::string c2_etiketi = "redav_c2" + komut_.substr(komut_.rfind('_'));
   etiketler = y_.liste_ogeleri(y_.cagir_nesne({"bindtags", c2->yol()}));
   yeni = {etiketler.at(0), c2_etiketi};
@@ -378,8 +380,13 @@ void KlasikAnaPencere::_ciz3(bool) {
 }
 
 void KlasikAnaPencere::_ciz2() {
-  // The half profile's drawing comes with the profile drawer.
-  c2->sil("all");
+  const Parca2* secili_parca = nullptr;
+  if (const Json* oz = secili_ozellik()) secili_parca = pr->ozellik_parcasi(*oz);
+  try {
+    cizici->ciz(pr.get(), proje.get(), gorunum, secili_parca);
+  } catch (const KullaniciHatasi&) {
+    // A scene the drawer cannot place: what it drew stays.
+  }
 }
 
 void KlasikAnaPencere::_liste_doldur() {

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "render/profil_cizim/cizici.hpp"
 #include "ui/motor/hemen_postaci.hpp"
 #include "ui/motor/torna_arayuz.hpp"
 #include "ui_classic/ana/tk_etiket.hpp"
@@ -63,6 +64,7 @@ class KlasikAnaPencere : private KlasikServisler, public TornaPenceresi {
   std::vector<std::pair<int, std::string>> gorunum_dugmeleri;  // (value, radio button), 2, 1, 0
   std::unique_ptr<tk::TkTuval> c3;
   std::unique_ptr<tk::TkTuval> c2;
+  std::unique_ptr<profil_cizim::Cizici> cizici;  // the half-profile drawer on c2
   VarP eksen_var, ters_var, kati_var, ham_goster_var, freze_kenar_var, gorunum_var;
 
   // ---- hooks shown in Tk
