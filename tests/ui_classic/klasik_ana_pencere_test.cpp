@@ -7,6 +7,7 @@
 #include <deque>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,10 @@ struct DeneyAnaPencere : KlasikAnaPencere {
   void _ciz2() override {
     kaydet("ciz2");
     KlasikAnaPencere::_ciz2();
+  }
+  void _ciz3(bool hizli) override {
+    kaydet("ciz3");
+    KlasikAnaPencere::_ciz3(hizli);
   }
   std::optional<bool> _kaydetme_sorusu() override {
     kaydet("kaydetme_sorusu");
@@ -327,7 +332,49 @@ TEST(KlasikAnaPencere, KeysActWhereverTheFocusIs) {
   EXPECT_EQ(o.kutular.cagrilar[0].metin, "Önce bir STEP dosyası açın.");
   o.p->olaylar.clear();
   o.tus(o.p->c2->yol(), "<F5>");
-  EXPECT_EQ(o.p->olaylar, (std::vector<std::string>{"sigdir"}));
+  EXPECT_EQ(o.p->olaylar.front(), "sigdir");
+}
+
+TEST(KlasikAnaPencere, ViewCommandsReachTheHost) {
+  REDAV_TK_GEREK(y);
+  Ortam o(y);
+  const std::string g = o.p->yol("ust") + ".gorunum";
+  o.p->olaylar.clear();
+  o.p->_oynandi = true;
+  o.cagir({g + ".ust", "invoke"});
+  EXPECT_NEAR(o.p->pitch, std::numbers::pi / 2, 1e-12);
+  EXPECT_NEAR(o.p->yaw, 0.0, 1e-12);
+  EXPECT_FALSE(o.p->_oynandi);
+  o.cagir({g + ".uc", "invoke"});
+  EXPECT_NEAR(o.p->yaw, -std::numbers::pi / 2, 1e-12);
+  o.cagir({g + ".izo", "invoke"});
+  EXPECT_NEAR(o.p->yaw, -35 * std::numbers::pi / 180, 1e-12);
+  EXPECT_NEAR(o.p->pitch, 22 * std::numbers::pi / 180, 1e-12);
+  o.cagir({g + ".sigdir", "invoke"});
+  o.cagir({g + ".kati", "invoke"});
+  EXPECT_FALSE(dogruluk(o.p->kati_var->get()));
+  o.cagir({g + ".ham", "invoke"});
+  EXPECT_TRUE(dogruluk(o.p->ham_goster_var->get()));
+  EXPECT_EQ(o.p->olaylar, (std::vector<std::string>{"sigdir", "ciz3", "sigdir", "ciz3", "sigdir", "ciz3", "sigdir",
+                                                    "ciz3", "ciz3", "ciz3"}));
+  // The view radio buttons choose the view; without a project the part.
+  o.p->proje = std::make_shared<Proje>();
+  o.p->proje->baglamalar.resize(2);
+  o.p->olaylar.clear();
+  o.cagir({o.p->gorunum_dugmeleri[1].second, "invoke"});
+  EXPECT_EQ(o.p->gorunum, 1);
+  EXPECT_EQ(o.p->olaylar, (std::vector<std::string>{"ciz2"}));
+  o.p->proje->baglamalar.resize(1);
+  o.p->_gorunum_dugmeleri_ayarla();
+  EXPECT_EQ(o.secenek(o.p->gorunum_dugmeleri[0].second, "-state"), "disabled");
+  EXPECT_EQ(o.secenek(o.p->gorunum_dugmeleri[1].second, "-state"), "normal");
+  o.p->proje->baglamalar.clear();
+  o.p->_gorunum_dugmeleri_ayarla();
+  EXPECT_EQ(o.p->gorunum, 0);
+  EXPECT_EQ(metin_bicimi(o.p->gorunum_var->get()), "0");
+  // A tab asked for by its text comes to the front.
+  o.p->_sekme("Özellikler");
+  EXPECT_EQ(o.cagir({o.p->nb, "select"}), o.p->nb + ".ozellikler");
 }
 
 TEST(KlasikAnaPencere, MouseOnTheCanvasesReachesTheHandlers) {

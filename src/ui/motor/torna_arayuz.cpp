@@ -210,10 +210,11 @@ bool TornaPenceresi::_kapat() {
     std::optional<bool> cevap = _kaydetme_sorusu();
     if (!cevap) return false;
     if (*cevap) {
-      if (proje_yolu.empty()) {
+      fs::path dosya = proje_dosyasi();
+      if (dosya.empty()) {
         proje_kaydet();
       } else {
-        proje_kaydet(proje_yolu);
+        proje_kaydet(dosya);
       }
       // Not saved (cancelled or failed): the window stays.
       if (degisti_) return false;
