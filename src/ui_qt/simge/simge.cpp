@@ -6,6 +6,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <variant>
@@ -32,8 +33,8 @@ struct Onbellek {
   std::size_t cizim = 0;
 };
 
-// Owned for the life of the process and never destroyed, so no pixmap
-// outlives the application object in a static destructor.
+// Owned for the life of the process and never destroyed: no pixmap is
+// freed by a static destructor after the application object is gone.
 Onbellek& onbellek() {
   static Onbellek& o = *new Onbellek;
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
