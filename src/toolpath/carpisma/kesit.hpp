@@ -17,13 +17,14 @@
 
 #include "core/nokta.hpp"
 #include "model/takim/takim.hpp"
-#include "toolpath/takim3b/renk.hpp"
+#include "toolpath/takim3b/on_gorunus.hpp"
 
 namespace redav::carpisma {
 
 // The tool's 2D front view in its own frame: (polygon, colour) pairs, body
-// polygons first, built as an outside tool with its body on the +r side.
-using Gorunus = std::vector<std::pair<Poligon2, takim3b::Rgb>>;
+// polygons first, built as an outside tool with its body on the +r side
+// (takim3b::on_gorunus).
+using Gorunus = takim3b::RenkliPoligonlar;
 
 // Insert ("uc") or holder, shank, bar or blade ("tutucu").
 enum class Sinif : std::uint8_t { uc, tutucu };

@@ -5,8 +5,10 @@
 #include <limits>
 #include <string>
 
+#include "model/parametrik/parametrik.hpp"
 #include "toolpath/takim3b/matkap.hpp"
 #include "toolpath/takim3b/ortak.hpp"
+#include "toolpath/takim3b/parametrik_model.hpp"
 #include "toolpath/takim3b/torna.hpp"
 
 namespace redav::takim3b {
@@ -67,6 +69,8 @@ DonenOlcu donen_olcu(const Takim& t) {
 }
 
 TakimModeli model(const Takim& t, bool kisa) {
+  // A parametric tool shortens its own outline.
+  if (!t.parametrik.empty() && parametrik::sablon_var(t.parametrik)) return {parametrik::model(t, kisa), Cer::torna};
   if (kisa) return model(kisa_kopya(t), false);
 
   const std::string& tur = t.tur;

@@ -11,8 +11,10 @@ struct TakimModeli {
   Cer cer = Cer::donen;
 };
 
-// The tool `t` as faces in its local frame. With `kisa` (catalogue views) a
-// copy of the record is shortened first (kisa_kopya). Turning kinds give
+// The tool `t` as faces in its local frame. A parametric tool (`parametrik`
+// naming a template) is parametrik::model(t, kisa) in "torna", whatever its
+// kind. Otherwise, with `kisa` (catalogue views) a copy of the record is
+// shortened first (kisa_kopya). Turning kinds give
 // "torna": "dis_kalem", "ic_kalem" the ISO insert on its holder or bar,
 // "dis_kanal", "ic_kanal", "kesme" the grooving tool, "dis_dis", "ic_dis"
 // the threading tool. Every other kind gives "donen", built with the sizes

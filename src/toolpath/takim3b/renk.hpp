@@ -3,16 +3,13 @@
 // and defined here once.
 #pragma once
 
+#include "geometry/gorunum/palet.hpp"
+
 namespace redav::takim3b {
 
-// An RGB colour, each channel 0..255.
-struct Rgb {
-  int r = 0;
-  int g = 0;
-  int b = 0;
-
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-};
+// An RGB colour, each channel 0..255: the renderer's colour, so shaded tool
+// faces go to the solid drawing as they are.
+using Rgb = kati::Rgb;
 
 inline constexpr Rgb KARBUR{214, 178, 64};    // carbide insert faces
 inline constexpr Rgb KARBUR_K{150, 120, 40};  // insert side faces

@@ -8,6 +8,9 @@
 //   matkap.hpp  drills, centre drills, taps, reamers, end mills and the
 //               live-tool holder (frame "donen")
 //   model.hpp   the solid of a tool record, by its kind
+//   parametrik_model.hpp  the solid of a parametric tool
+//   konum.hpp   placement at a move and the maps into setup space
+//   on_gorunus.hpp  front view and half-section polygons
 //
 // Everything here is pure and keeps no state, so the collision worker and
 // the user interface may build solids at the same time.
