@@ -142,10 +142,11 @@ struct PencereDuzeni {
   }
 
   IslemPenceresi& ac(Islem isl, bool yeni = false, std::shared_ptr<const Profil> pr = nullptr) {
-    port.tablo["Geometri"] = [this] {
-      satirlar.clear();
-      kurulan.push_back("Geometri");
-    };
+    if (!port.tablo.count("Geometri"))
+      port.tablo["Geometri"] = [this] {
+        satirlar.clear();
+        kurulan.push_back("Geometri");
+      };
     port.tablo["Takım"] = [this] {
       satirlar.clear();
       kurulan.push_back("Takım");
