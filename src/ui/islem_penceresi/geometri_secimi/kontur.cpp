@@ -2,7 +2,6 @@
 // the step back, the run to the end and the reversal of the direction.
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <string>
 
 #include "core/dil.hpp"
@@ -51,16 +50,23 @@ std::pair<double, double> GeometriSecimi::_teget(std::size_t i, Nokta2 uc) const
 bool GeometriSecimi::_sira_gecerli() const {
   if (!_sira) return false;
   const std::size_t n = parca_sayisi();
-  std::set<std::size_t> zincir;
+  // 1: in the order; 2: in the order and in the chain.
+  std::vector<char> im(n, 0);
+  for (std::size_t i : *_sira) {
+    if (i >= n) return false;
+    im[i] = 1;
+  }
   const Json& g = geo();
   if (auto it = g.find("parcalar"); it != g.end() && it->is_array()) {
     for (const Json& v : *it) {
       auto i = islem::parca_indeksi(v, n);
-      if (!i) return false;
-      zincir.insert(*i);
+      if (!i || !im[*i]) return false;
+      im[*i] = 2;
     }
   }
-  return zincir == std::set<std::size_t>(_sira->begin(), _sira->end());
+  for (std::size_t i : *_sira)
+    if (im[i] != 2) return false;
+  return true;
 }
 
 void GeometriSecimi::_sira_kur() {
@@ -96,13 +102,15 @@ std::pair<std::optional<std::size_t>, std::vector<std::size_t>> GeometriSecimi::
   if (!_sira || _sira->empty() || _uclar.empty()) return {std::nullopt, {}};
   const Nokta2 u = _uclar.back();
   const std::size_t son = _sira->back();
-  const std::set<std::size_t> alinan(_sira->begin(), _sira->end());
   const std::size_t n = parca_sayisi();
+  std::vector<char> alinan(n, 0);
+  for (std::size_t i : *_sira)
+    if (i < n) alinan[i] = 1;
 
   std::vector<std::size_t> adaylar;
   for (double tol : {0.01, 0.5}) {
     for (std::size_t k = 0; k < n; ++k) {
-      if (alinan.count(k)) continue;
+      if (alinan[k]) continue;
       const Parca2& p = parca(k);
       if (std::min(uzaklik(p.a(), u), uzaklik(p.b(), u)) <= tol) adaylar.push_back(k);
     }
