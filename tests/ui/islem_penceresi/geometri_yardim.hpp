@@ -20,6 +20,7 @@ struct Oge {
   std::string tur = "SILINDIR";
   std::string taraf = "DIS";
   bool yan = false;
+  int yan_yon = 0;
 };
 
 // Straight elements with the given kinds and sides; extents from their ends.
@@ -31,6 +32,7 @@ inline std::shared_ptr<Profil> profil_yap(const std::vector<Oge>& ogeler) {
     Parca2 p("dogru", o.a, o.b, nullptr, o.tur);
     p.taraf = o.taraf;
     p.yan = o.yan;
+    p.yan_yon = o.yan_yon;
     pr->parcalar.push_back(p);
     for (Nokta2 q : {o.a, o.b}) {
       z0 = ilk ? q.z : std::min(z0, q.z);

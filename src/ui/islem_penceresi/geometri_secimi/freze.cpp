@@ -145,7 +145,12 @@ void GeometriSecimi::_fz_oku() {
   Json l = Json::array();
   for (const std::string& k : a->selection())
     if (auto n = tamsayi_oku(k)) l.push_back(*n);
-  geo()["freze"] = std::move(l);
+  // An unchanged selection is not written: a record without the key keeps
+  // lacking it.
+  const Json& g = geo();
+  auto it = g.find("freze");
+  const Json& eski = it != g.end() && it->is_array() ? *it : Json::array();
+  if (l != eski) geo()["freze"] = std::move(l);
 }
 
 void GeometriSecimi::_fz_tumu() {
