@@ -1,6 +1,6 @@
 #include "compute/islem_profili.hpp"
 
-#include "toolpath/freze/dis_r.hpp"
+#include "geometry/freze/dis_r.hpp"
 #include "toolpath/zincir/oneri.hpp"
 #include "toolpath/zincir/zincir.hpp"
 
@@ -20,7 +20,7 @@ IslemProfili islem_profili(std::shared_ptr<const Profil> pr) {
     return otomatik_geometri(*pr, tur, b, &baglamalar);
   };
   ip.zincir = [pr](const Json& geometri, const Baglama* b) { return zincir(*pr, geometri, b); };
-  ip.dis_r = [pr](double z) { return dis_r(*pr, z); };
+  ip.dis_r = [pr](double z) { return freze::dis_r(*pr, z); };
   return ip;
 }
 

@@ -6,15 +6,9 @@
 
 #include "core/dil.hpp"
 #include "core/sayi.hpp"
+#include "model/islem/tablolar.hpp"
 
 namespace redav::islem {
-
-namespace {
-
-constexpr std::array<std::string_view, 5> KARTEZYEN{"alin_kontur", "alin_cep", "delik_freze", "pah_freze",
-                                                    "profil_freze"};
-
-}  // namespace
 
 std::vector<std::string> kurs_kontrol(const Proje& proje, const Islem& isl, const std::vector<Hareket>& h,
                                       const Baglama* b, const Profil* pr) {
@@ -23,7 +17,7 @@ std::vector<std::string> kurs_kontrol(const Proje& proje, const Islem& isl, cons
   if (h.empty()) return uy;
 
   const std::string tur = isl.tur();
-  const bool kartezyen = std::find(KARTEZYEN.begin(), KARTEZYEN.end(), tur) != KARTEZYEN.end();
+  const bool kartezyen = kartezyen_mi(tur);
   double x_en = -INFINITY;
   for (const Hareket& m : h) {
     const double x = kartezyen ? 2.0 * std::sqrt(m.r * m.r + m.y * m.y) : 2.0 * m.r;

@@ -42,6 +42,21 @@ TEST(IslemTablolari, TypesCommandsAndGroupsAreComplete) {
   EXPECT_EQ(ek_varsayilan("tezgah_komutu").size(), 7u);
 }
 
+TEST(IslemTablolari, FeatureKindsOfLiveToolTypes) {
+  using V = std::vector<std::string_view>;
+  EXPECT_EQ(oz_turleri("pah_freze"), (V{"eksenel", "cep"}));
+  EXPECT_EQ(oz_turleri("duz_yuzey"), (V{"duz"}));
+  EXPECT_EQ(oz_turleri("egik_delme"), (V{"egik"}));
+  EXPECT_TRUE(oz_turleri("sarili_freze").empty());
+  EXPECT_TRUE(oz_turleri("alin").empty());
+  EXPECT_TRUE(oz_turleri("").empty());
+  // Every live-tool type selects features unless its geometry is typed in.
+  for (std::string_view t : FREZE_TURLERI) EXPECT_NE(oz_turleri(t).empty(), !parametrik_mi(t)) << t;
+  for (std::string_view t : KARTEZYEN) EXPECT_TRUE(freze_turu_mu(t) && eksenel_is_mi(t)) << t;
+  EXPECT_TRUE(kartezyen_mi("alin_cep"));
+  EXPECT_FALSE(kartezyen_mi("yazi_kazima"));
+}
+
 TEST(IslemKaydi, ReadersGiveDefaultsForMissingAndHostileValues) {
   Islem bos;
   EXPECT_EQ(bos.id(), 0);

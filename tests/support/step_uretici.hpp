@@ -42,6 +42,16 @@ class StepUretici {
   // shifted along z by `kayma`.
   void helis_yuzeyi(double z0, double z1, double r_lo, double r_hi, double hatve, double kayma);
 
+  // ---- partial and one-sided faces (step_uretici_freze.cpp)
+  // A piece of the cylinder of eksen_disi_silindir: from angle a0 to a1
+  // (degrees, counter-clockwise about `yon`, 0 along its reference
+  // direction) and from t0 to t1 along it; two arcs and two lines bound it.
+  void kismi_silindir(P3 merkez, P3 yon, double r, double t0, double t1, double a0, double a1);
+  // A disc plane of radius r at `merkez` whose placement normal is `normal`;
+  // `ayni_yon` false writes the face with its same-sense flag .F. (the
+  // normal then points into the material).
+  void disk(P3 merkez, P3 normal, double r, bool ayni_yon);
+
   std::string metin() const;
 
  private:

@@ -10,6 +10,7 @@
 #include "core/sayi.hpp"
 #include "gcode/cevrim/cevrim.hpp"
 #include "gcode/program/yazicilar.hpp"
+#include "model/islem/tablolar.hpp"
 
 namespace redav {
 namespace {
@@ -124,8 +125,7 @@ void _freze_yaz(ProgramYazici& py, const Proje& proje, const Baglama& b, const I
   if (!yazildi) {
     const auto& har = y.hareketler;
     const bool sarili = std::any_of(har.begin(), har.end(), [](const Hareket& h) { return h.tur == "freze_sarili"; });
-    const bool kartezyen =
-        std::find(KARTEZYEN.begin(), KARTEZYEN.end(), tur) != KARTEZYEN.end() || tur == "yazi_kazima";
+    const bool kartezyen = islem::kartezyen_mi(tur) || tur == "yazi_kazima";
     if (sarili) {
       _sarili_yaz(py, isl, y, kay, cs);
     } else if (kartezyen) {

@@ -17,10 +17,6 @@
 
 namespace redav {
 
-// Live-tool types milled on the face in XY or with polar interpolation.
-inline constexpr std::array<std::string_view, 5> KARTEZYEN{"alin_kontur", "alin_cep", "delik_freze", "pah_freze",
-                                                           "profil_freze"};
-
 // Work-zero shift of a setup: the raw face allowance of the machined side
 // when the work zero is on the raw face ("ham_alin"), else 0.
 double kaydirma(const Proje& proje, const Baglama& b);

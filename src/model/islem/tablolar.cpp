@@ -53,7 +53,19 @@ std::string_view tur_adi(std::string_view kod) {
 }
 
 bool freze_turu_mu(std::string_view tur) { return icinde(FREZE_TURLERI, tur); }
+bool kartezyen_mi(std::string_view tur) { return icinde(KARTEZYEN, tur); }
+bool parametrik_mi(std::string_view tur) { return icinde(PARAMETRIK, tur); }
 bool komut_turu_mu(std::string_view tur) { return icinde(KOMUT_TURLERI, tur); }
+
+std::vector<std::string_view> oz_turleri(std::string_view tur) {
+  std::vector<std::string_view> v;
+  for (const OzTuruSatiri& s : OZ_TURU) {
+    if (s.tur != tur) continue;
+    for (std::string_view k : s.turler)
+      if (!k.empty()) v.push_back(k);
+  }
+  return v;
+}
 bool eksenel_is_mi(std::string_view tur) { return icinde(EKSENEL_ISLER, tur); }
 
 const Json& EK_VARSAYILAN() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/json.hpp"
 
@@ -80,6 +81,34 @@ inline constexpr std::array<std::string_view, 13> FREZE_TURLERI{
     "alin_kontur",  "alin_cep",      "egik_delme",  "delik_freze",    "pah_freze",
     "profil_freze", "sarili_freze",  "yazi_kazima"};
 
+// The feature kinds ("radyal", "eksenel", "egik", "duz", "cep") a live-tool
+// type selects; a single kind leaves the second entry empty.
+struct OzTuruSatiri {
+  std::string_view tur;
+  std::array<std::string_view, 2> turler;
+};
+inline constexpr std::array<OzTuruSatiri, 11> OZ_TURU{{
+    {"radyal_delme", {"radyal", ""}},
+    {"eksenel_delme", {"eksenel", ""}},
+    {"duz_yuzey", {"duz", ""}},
+    {"kilavuz_radyal", {"radyal", ""}},
+    {"kilavuz_eksenel", {"eksenel", ""}},
+    {"alin_kontur", {"duz", ""}},
+    {"alin_cep", {"cep", ""}},
+    {"egik_delme", {"egik", ""}},
+    {"delik_freze", {"eksenel", ""}},
+    {"pah_freze", {"eksenel", "cep"}},
+    {"profil_freze", {"cep", ""}},
+}};
+
+// Live-tool types milled on the end face in XY or with polar interpolation.
+inline constexpr std::array<std::string_view, 5> KARTEZYEN{"alin_kontur", "alin_cep", "delik_freze", "pah_freze",
+                                                           "profil_freze"};
+
+// Live-tool types whose geometry is typed in as parameters; they select no
+// features.
+inline constexpr std::array<std::string_view, 2> PARAMETRIK{"sarili_freze", "yazi_kazima"};
+
 // Machine commands: no tool and no moves.
 inline constexpr std::array<std::string_view, 1> KOMUT_TURLERI{"tezgah_komutu"};
 
@@ -110,6 +139,11 @@ const KodAd* derinlik_modu_bul(std::string_view kod);
 std::string_view tur_adi(std::string_view kod);
 
 bool freze_turu_mu(std::string_view tur);
+bool kartezyen_mi(std::string_view tur);
+bool parametrik_mi(std::string_view tur);
+// The feature kinds type `tur` selects, in table order; empty for a type
+// without an OZ_TURU entry (parametric, turning, machine command, unknown).
+std::vector<std::string_view> oz_turleri(std::string_view tur);
 bool komut_turu_mu(std::string_view tur);
 bool eksenel_is_mi(std::string_view tur);
 

@@ -181,6 +181,21 @@ std::optional<Kutu> KayitTuvali::bbox(int id) const {
   return kutusu(c.k);
 }
 
+namespace {
+
+// Squared distance from P to segment AB (the test compares squares; a point
+// far outside the segment's grown box is rejected first).
+double uzaklik_kare(double px, double py, double ax, double ay, double bx, double by) {
+  double dx = bx - ax, dy = by - ay;
+  double L2 = dx * dx + dy * dy;
+  double t = 0.0;
+  if (L2 >= 1e-12) t = std::clamp(((px - ax) * dx + (py - ay) * dy) / L2, 0.0, 1.0);
+  double ex = px - ax - t * dx, ey = py - ay - t * dy;
+  return ex * ex + ey * ey;
+}
+
+}  // namespace
+
 std::vector<int> KayitTuvali::find_overlapping(double x0, double y0, double x1, double y1) const {
   double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
   double tol = std::max(std::abs(x1 - x0), std::abs(y1 - y0)) / 2;
@@ -190,15 +205,21 @@ std::vector<int> KayitTuvali::find_overlapping(double x0, double y0, double x1, 
     ++id;
     const auto& k = c.k;
     if (k.size() < 4) continue;
-    if (c.tur == "cizgi") {
-      double w = c.kw.sayi("width", 1.0) / 2;
+    std::string_view t = c.tur;
+    if (t == "cizgi") {
+      double r = tol + c.kw.sayi("width", 1.0) / 2;
+      double r2 = r * r;
       for (std::size_t i = 0; i + 3 < k.size(); i += 2) {
-        if (_nokta_dogru(cx, cy, k[i], k[i + 1], k[i + 2], k[i + 3]) <= tol + w) {
+        if (cx < std::min(k[i], k[i + 2]) - r || cx > std::max(k[i], k[i + 2]) + r ||
+            cy < std::min(k[i + 1], k[i + 3]) - r || cy > std::max(k[i + 1], k[i + 3]) + r) {
+          continue;
+        }
+        if (uzaklik_kare(cx, cy, k[i], k[i + 1], k[i + 2], k[i + 3]) <= r2) {
           ids.push_back(id);
           break;
         }
       }
-    } else if (c.tur == "dikdortgen" || c.tur == "oval" || c.tur == "cokgen") {
+    } else if (t == "dikdortgen" || t == "oval" || t == "cokgen") {
       Kutu b = kutusu(k);
       if (b[0] - tol <= cx && cx <= b[2] + tol && b[1] - tol <= cy && cy <= b[3] + tol) ids.push_back(id);
     }

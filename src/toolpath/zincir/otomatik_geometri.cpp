@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "toolpath/freze/dis_r.hpp"
+#include "geometry/freze/dis_r.hpp"
 #include "toolpath/zincir/oneri.hpp"
 
 namespace redav {
@@ -95,7 +95,8 @@ GeometriAyrimi oneri(const Profil& pr, std::string_view tur, const Baglama* b, c
       const Parca2& p = pr.parcalar[i];
       if (p.tur() != "DUZLEM") continue;
       const double uf = e.uz(p.a().z);
-      if (dis_r(pr, e.zu(uf - 0.05)) < dis_r(pr, e.zu(uf + 0.05)) - 0.001) kesik = kesik ? std::max(*kesik, uf) : uf;
+      if (freze::dis_r(pr, e.zu(uf - 0.05)) < freze::dis_r(pr, e.zu(uf + 0.05)) - 0.001)
+        kesik = kesik ? std::max(*kesik, uf) : uf;
     }
     if (kesik) {
       ParcaListesi tut;

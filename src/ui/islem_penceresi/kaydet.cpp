@@ -57,7 +57,7 @@ bool IslemPenceresi::_topla() {
   }
   const Json& geo = isl.geometri();
   const bool freze = islem::freze_turu_mu(tur);
-  if (freze && !parametrik_mi(tur) && !dolu_liste(geo, "freze")) {
+  if (freze && !islem::parametrik_mi(tur) && !dolu_liste(geo, "freze")) {
     durum_yaz(dil::c("Özellik seçilmedi."), RENK_HATA);
     return false;
   }

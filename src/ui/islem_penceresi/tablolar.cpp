@@ -166,7 +166,6 @@ const AlanTanimi* bul(const std::vector<AlanTanimi>& l, std::string_view anahtar
 
 bool geometrisiz_mi(std::string_view tur) { return icinde(GEOMETRISIZ, tur); }
 bool tornalama_mi(std::string_view tur) { return icinde(TORNALAMA, tur); }
-bool parametrik_mi(std::string_view tur) { return icinde(PARAMETRIK, tur); }
 bool bos_olabilir_mi(std::string_view anahtar) { return icinde(BOS_OLABILIR, anahtar); }
 
 std::filesystem::path sablon_yolu() { return ev_dosyasi(std::string(SABLON_DOSYASI)); }

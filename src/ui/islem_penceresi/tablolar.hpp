@@ -30,14 +30,11 @@ inline constexpr std::array<std::string_view, 5> GEOMETRISIZ{"alin", "kesme", "t
 // Turning types: their technology page is the turning layout with sub-tabs
 // and mode tiles, never rows of TEK_ALANLARI.
 inline constexpr std::array<std::string_view, 4> TORNALAMA{"dis_kaba", "ic_kaba", "dis_finis", "ic_finis"};
-// Live-tool types that work from typed parameters, without a feature.
-inline constexpr std::array<std::string_view, 2> PARAMETRIK{"sarili_freze", "yazi_kazima"};
 // Technology fields that may be left empty (an empty field stores null).
 inline constexpr std::array<std::string_view, 3> BOS_OLABILIR{"z_sag", "z_sol", "x_sinir"};
 
 bool geometrisiz_mi(std::string_view tur);
 bool tornalama_mi(std::string_view tur);
-bool parametrik_mi(std::string_view tur);
 bool bos_olabilir_mi(std::string_view anahtar);
 
 // Status line colours: an error that stopped the action, a warning (the

@@ -3,7 +3,6 @@
 #include <tcl.h>
 #include <tk.h>
 
-#include <cstdlib>
 #include <mutex>
 
 namespace redav::tk {
@@ -109,8 +108,8 @@ void TclYorumlayici::kur(bool tk) {
 }
 
 TclYorumlayici::~TclYorumlayici() {
-  if (!i_) return;
-  if (std::this_thread::get_id() != sahip_) std::abort();
+  // Deleting it from another thread is unsafe: it is left behind instead.
+  if (!i_ || std::this_thread::get_id() != sahip_) return;
   Tcl_DeleteInterp(i_);
 }
 

@@ -136,19 +136,46 @@ struct KayitKapatici {
   }
 };
 
-void yazi(QPainter& p, const TuvalKomutu& c) {
+// The font of the last text: most drawings use a handful of fonts in a row.
+struct YaziOnbellegi {
+  std::optional<YaziTipi> tip;
+  QFont font;
+  std::optional<QFontMetrics> fm;
+};
+
+void yazi(QPainter& p, const TuvalKomutu& c, YaziOnbellegi& o) {
   if (c.k.size() < 2) throw TuvalHatasi("\"yazi\" komutunun koordinatları eksik");
-  std::string metin = c.kw.metin("text");
+  const TuvalDegeri* t = c.kw.bul("text");
+  std::string metin = t ? t->metin_bicimi() : std::string();
   if (metin.empty()) return;
-  p.setFont(_yazi_tipi(c.kw.bul("font")));
+  const TuvalDegeri* f = c.kw.bul("font");
+  // Key of the font: its description, the default when absent; a font given
+  // as plain text is not kept.
+  std::optional<YaziTipi> anahtar;
+  if (!f) anahtar = YaziTipi{};
+  else if (const YaziTipi* y = f->yazi_tipi()) anahtar = *y;
+  if (!anahtar || !o.tip || *o.tip != *anahtar || !o.fm) {
+    o.font = _yazi_tipi(f);
+    o.tip = anahtar;
+    o.fm.reset();
+  }
+  p.setFont(o.font);
+  if (!o.fm) o.fm.emplace(p.fontMetrics());
+  const QFontMetrics& fm = *o.fm;
   p.setPen(QPen(*_renk(c.kw.bul("fill"), QColor(0x11, 0x18, 0x27))));
-  QFontMetrics fm = p.fontMetrics();
   QString q = qs(metin);
+  auto [ax, ay] = ankraj(c.kw.metin("anchor", "center"));
+  if (!q.contains('\n')) {
+    // One line: the same place drawText(box, AlignLeft | AlignTop) gives, without a layout.
+    int w = fm.horizontalAdvance(q);
+    double h = fm.height();
+    p.drawText(QPointF(c.k[0] - ax * w, c.k[1] - ay * h + fm.ascent()), q);
+    return;
+  }
   const QStringList satir = q.split('\n');
   int w = 0;
   for (const QString& s : satir) w = std::max(w, fm.horizontalAdvance(s));
   double h = static_cast<double>(fm.height()) * static_cast<double>(satir.size());
-  auto [ax, ay] = ankraj(c.kw.metin("anchor", "center"));
   QRectF r(c.k[0] - ax * w, c.k[1] - ay * h, w + 2, h);
   p.drawText(r, Qt::AlignLeft | Qt::AlignTop, q);
 }
@@ -158,6 +185,7 @@ void yazi(QPainter& p, const TuvalKomutu& c) {
 void oynat(QPainter& p, const std::vector<TuvalKomutu>& komutlar) {
   p.setRenderHint(QPainter::Antialiasing, true);
   KayitKapatici kayit{p};
+  YaziOnbellegi yazi_onbellegi;
   for (const TuvalKomutu& c : komutlar) {
     const std::string& t = c.tur;
     const auto& k = c.k;
@@ -201,7 +229,7 @@ void oynat(QPainter& p, const std::vector<TuvalKomutu>& komutlar) {
       auto aci = static_cast<int>(std::trunc(c.kw.sayi("extent", 90.0) * 16));
       p.drawArc(kutu(k), bas, aci);
     } else if (t == "yazi") {
-      yazi(p, c);
+      yazi(p, c, yazi_onbellegi);
     } else if (t == "kirp") {
       if (k.size() < 4) continue;
       p.setClipRect(kutu(k), p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
