@@ -10,34 +10,13 @@
 #include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "core/sayi_oku.hpp"
+#include "model/islem/tablolar.hpp"
 #include "ui/islem_penceresi/geometri_secimi/geometri_secimi.hpp"
 #include "ui/islem_penceresi/pencere.hpp"
 
 namespace redav {
 
 namespace {
-
-// The feature kinds each live-tool type works on; the first is the page
-// kind, which chooses the hint and the axis rule.
-struct OzTuru {
-  std::string_view tur;
-  std::string_view turler[2];
-};
-constexpr OzTuru kOzTurleri[] = {
-    {"radyal_delme", {"radyal", ""}},    {"kilavuz_radyal", {"radyal", ""}}, {"eksenel_delme", {"eksenel", ""}},
-    {"kilavuz_eksenel", {"eksenel", ""}}, {"delik_freze", {"eksenel", ""}},  {"duz_yuzey", {"duz", ""}},
-    {"alin_kontur", {"duz", ""}},         {"alin_cep", {"cep", ""}},         {"profil_freze", {"cep", ""}},
-    {"egik_delme", {"egik", ""}},         {"pah_freze", {"eksenel", "cep"}},
-};
-
-std::vector<std::string_view> oz_turleri(std::string_view tur) {
-  std::vector<std::string_view> v;
-  for (const OzTuru& s : kOzTurleri)
-    if (s.tur == tur)
-      for (std::string_view k : s.turler)
-        if (!k.empty()) v.push_back(k);
-  return v;
-}
 
 std::string ipucu(std::string_view kind, std::string_view tur) {
   if (kind == "radyal") return "Eksene dik delikler (C açısında radyal delinir / kılavuz çekilir; eksen dışı olanlar Y ister).";
@@ -85,7 +64,7 @@ std::vector<double> olcu_anahtari(const Json& o, std::string_view kind) {
 std::vector<Json> GeometriSecimi::listelenen_ozellikler() const {
   std::vector<Json> l;
   if (!w_.pr) return l;
-  const std::vector<std::string_view> turler = oz_turleri(w_.isl.tur());
+  const std::vector<std::string_view> turler = islem::oz_turleri(w_.isl.tur());
   for (const Json& o : w_.pr->canli_ozellikler) {
     const std::string t = json_metin(o, "tur", "");
     for (std::string_view k : turler)
@@ -99,7 +78,8 @@ std::vector<Json> GeometriSecimi::listelenen_ozellikler() const {
 
 void GeometriSecimi::fz_icerik(GeometriSayfaIcerigi& ic) {
   const std::string tur = w_.isl.tur();
-  const std::vector<std::string_view> turler = oz_turleri(tur);
+  // The first kind is the page's: it chooses the hint and the axis rule.
+  const std::vector<std::string_view> turler = islem::oz_turleri(tur);
   const std::string_view kind = turler.empty() ? std::string_view() : turler.front();
   ic.fz_ipucu = dil::c(ipucu(kind, tur)) + dil::c("  Satırları seçin (Ctrl / Shift ile çoklu).");
   _fz_oz = listelenen_ozellikler();
