@@ -75,10 +75,11 @@ struct GeoDonusum {
   double y0 = 0.0;
 };
 
-// What the geometry drawing gives this logic. An empty member: nothing is
-// drawn, a manual first pick starts no advance order (no transform), and
-// the 3D pick reads the pick list the solid renderer left on `gc`.
-struct GeometriCizimi {
+// What the geometry drawing gives this logic, installed by the drawing
+// module. An empty member: nothing is drawn, a manual first pick starts no
+// advance order (no transform), and the 3D pick reads the pick list the
+// solid renderer left on `gc`.
+struct GeometriCizimKancalari {
   std::function<void()> geo;                                        // redraw of `gc`
   std::function<void()> fz;                                         // redraw of `fz_c`
   std::function<GeoDonusum()> donusum;                              // the 2D transform
@@ -137,7 +138,7 @@ class GeometriSecimi {
   GeometriSecimi& operator=(const GeometriSecimi&) = delete;
 
   GeometriSayfasi sayfa;
-  GeometriCizimi cizim;
+  GeometriCizimKancalari cizim;
 
   // Start element of a pending automatic pick; kept across page builds.
   std::optional<std::size_t> _bas_sec;
@@ -157,18 +158,26 @@ class GeometriSecimi {
   std::vector<Json> _fz_oz;
 
   // ---- Page ----
-  // Builds the page's holders and resets the page state (chain page: advance
-  // order, view, hover, offered roughing operations). Writes nothing into
-  // the operation.
+  // Start of every build of the "Geometri" page: makes the page's holders
+  // with their first values and resets the page state (chain page: advance
+  // order, view, hover, offered roughing operations; milling page: the
+  // listed features). Writes nothing into the operation. The interface then
+  // builds what the result describes and sets the widget pointers.
   GeometriSayfaIcerigi _sayfa_geo();
-  // Milling page, once the interface has set `fz_agac`: adds one row per
-  // listed feature and selects the stored ones that are listed.
+  // Milling page, once the interface has set `fz_agac` and `fz_c`: adds one
+  // row per listed feature and selects the stored ones that are listed (the
+  // selection event stores them).
   void _sayfa_geo_freze();
-  // The page's content was destroyed: the widget pointers are dropped.
+  // The window destroyed the page's content: the widget pointers are
+  // dropped, the holders stay readable.
   void sayfa_gitti();
 
   // ---- Picking ----
-  // Left click on `gc` at canvas pixels (x, y).
+  // Left click on `gc` at canvas pixels (x, y). Automatic mode: a first hit
+  // is the start, a second the end of the range. Manual mode: a hit adds or
+  // removes one element; a first element picked in 2D starts the advance
+  // order from its end away from the click. Every hit stores the chain,
+  // makes it manual and redraws.
   void _geo_tik(const TuvalOlayi& e);
   // Element under (x, y): the 3D face label, or in 2D the last item within
   // `tol` pixels tagged "p<index>". Only valid indices are returned.
@@ -187,30 +196,59 @@ class GeometriSecimi {
   bool _kati_mi() const;
 
   // ---- Contour advance ----
+  // Unit direction leaving element i's end nearer `uc` into the element.
   std::pair<double, double> _teget(std::size_t i, Nokta2 uc) const;
-  // The advance order is current: it holds exactly the chain's elements.
+  // The advance order is current: it holds exactly the chain's elements
+  // (a chain entry that names no element makes it stale).
   bool _sira_gecerli() const;
+  // The order and open ends from the chain in its profile order.
   void _sira_kur();
-  // (chosen element, candidates) at the open end.
+  // At the open end: the elements not in the order whose nearer end lies
+  // within 0.01 mm (else 0.5 mm), those of the start element's side when
+  // there are any, and the straightest of them (lowest index among equals).
   std::pair<std::optional<std::size_t>, std::vector<std::size_t>> _sonraki_aday() const;
-  // Adds the next element; false at a branch or when nothing was added.
+  // "+ İlerlet": adds the chosen candidate, switches to manual picking and
+  // stores the chain in advance order. False at a branch (the element is
+  // added) or when nothing was added. `sessiz`: no status but the refusal
+  // of an empty chain.
   bool _kontur_ileri(bool sessiz = false);
+  // "− Geri": takes the last element of the order off the chain.
   void _kontur_geri();
+  // The contour returns to the start element's side within `en_cok`
+  // elements; the advance state is put back whatever happens.
   bool _geri_donuyor(int en_cok = 4);
+  // "Sona kadar": advances until the contour ends, branches, leaves the
+  // setup's machining zone or stays on the other side; at most 500
+  // elements, one redraw at the end.
   void _kontur_sona();
+  // "Yönü çevir ⇄": the order reversed; the chain is not written.
   void _kontur_yon();
 
   // ---- Source ----
+  // The setup combo and the picking-mode radio buttons were used.
   void _bag_degisti();
   void _mod_degisti();
+  // "Önerilen": the automatic proposal (the side-recess chain for an outer
+  // turning operation whose tool is mounted turned) with the automatic source.
   void _onerilen();
+  // "Temizle": no chain, manual source, no pending start, no advance order.
   void _temizle();
+  // The source combo's text of the stored source.
   std::string _kaynak_metni() const;
   void _kaynak_yaz(Json k);
+  // A choice in the source combo.
   void _kaynak_sec();
+  // "Kabadan al": copies the chain of `kaba`, else of the offered roughing
+  // operation the source names, else of the last offered one, and rebuilds
+  // the page. Nothing when none is offered.
   void _kabadan_al(const Islem* kaba = nullptr);
+  // Forgets the page's chain-option holders, so that no read-back writes
+  // them over values set behind the page.
   void _geo_vars_sil();
+  // The chain was changed by hand: the source becomes manual.
   void _elle_oldu();
+  // "Derinliği seçili delikten al": the depth of the first selected element
+  // into teknoloji.derinlik; an element the profile lacks writes nothing.
   void _derinlik_al();
 
   // ---- Chain options and the fix dialog ----
@@ -227,7 +265,12 @@ class GeometriSecimi {
   // ---- Milling feature list ----
   // The selection event of `fz_agac`: stores the selection, redraws.
   void _fz_secim_degisti();
+  // The selected feature numbers, in list order, into geometri.freze when
+  // they differ from it; nothing without a live list.
   void _fz_oku();
+  // "Tümü", "Aynı ölçüdekiler" (the rows of the kind and size of the first
+  // selected one), "Önerilen" (the live-tool module's suggestion) and
+  // "Temizle": they only change the selection.
   void _fz_tumu();
   void _fz_ayni();
   void _fz_onerilen();
