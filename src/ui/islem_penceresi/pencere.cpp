@@ -80,6 +80,7 @@ void IslemPenceresi::_kapat() {
   acik_ = false;
   resim_jetonu_.iptal();
   port_.kapat();
+  geo.sayfa_gitti();
   port_.geometri_gizle();
 }
 
