@@ -13,6 +13,7 @@ PACKAGES=(
   qt6-base-dev libqt6opengl6-dev libgl1-mesa-dri
   tcl8.6-dev tk8.6-dev libx11-dev libicu-dev
   xvfb xauth imagemagick fonts-dejavu-core
+  fonts-liberation fonts-symbola
 )
 
 missing=()

@@ -1,6 +1,8 @@
 #include "compute/islem_profili.hpp"
 
 #include "geometry/freze/dis_r.hpp"
+#include "geometry/freze/ozellikler.hpp"
+#include "geometry/freze/secim.hpp"
 #include "toolpath/zincir/oneri.hpp"
 #include "toolpath/zincir/zincir.hpp"
 
@@ -21,6 +23,8 @@ IslemProfili islem_profili(std::shared_ptr<const Profil> pr) {
   };
   ip.zincir = [pr](const Json& geometri, const Baglama* b) { return zincir(*pr, geometri, b); };
   ip.dis_r = [pr](double z) { return freze::dis_r(*pr, z); };
+  ip.varsayilan_secim = [pr](std::string_view tur, const Baglama* b) { return freze::varsayilan_secim(*pr, tur, b); };
+  ip.ozellikler = [pr] { return freze::ozellikler(*pr); };
   return ip;
 }
 

@@ -11,9 +11,9 @@ namespace redav::islem {
 
 // Elements (part frame, side and thread mark), extents and modelled threads
 // of `pr`; the hooks `otomatik_geometri`, `zincir` and `dis_r` call the chain
-// module on `pr`, which they keep alive. The live-tool hooks stay empty
-// (nothing proposed) until their module exists. A null `pr` gives an empty
-// profile without hooks.
+// module on `pr`, `ozellikler` and `varsayilan_secim` the live-tool features
+// the analysis recognised; they keep `pr` alive. The lettering hook stays
+// empty. A null `pr` gives an empty profile without hooks.
 IslemProfili islem_profili(std::shared_ptr<const Profil> pr);
 
 }  // namespace redav::islem

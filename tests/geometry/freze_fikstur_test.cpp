@@ -14,6 +14,7 @@
 namespace redav::freze {
 namespace {
 
+using test::karsilastir;
 using test::P3;
 using test::StepUretici;
 
@@ -94,24 +95,6 @@ std::vector<Fikstur> fiksturler() {
        {egik(0, 0, 30, 5, {S30, C30, 0}, {-40 + 20 * S30 / C30, 20, 0}, {-40 + 5 * S30, 5 * C30, 0}),
         egik(90, 5, -30, 4, {-S30, 0, C30}, {-60 - 22 * S30, -5, 22 * C30}, {-60 - 4 * S30, -5, 4 * C30})}},
   };
-}
-
-void karsilastir(const Json& bulunan, const Json& beklenen, const std::string& yer) {
-  if (beklenen.is_number()) {
-    ASSERT_TRUE(bulunan.is_number()) << yer;
-    EXPECT_NEAR(bulunan.get<double>(), beklenen.get<double>(), 1e-6) << yer;
-  } else if (beklenen.is_array()) {
-    ASSERT_TRUE(bulunan.is_array() && bulunan.size() == beklenen.size()) << yer;
-    for (std::size_t i = 0; i < beklenen.size(); ++i) karsilastir(bulunan[i], beklenen[i], yer + "[" + std::to_string(i) + "]");
-  } else if (beklenen.is_object()) {
-    std::vector<std::string> a, b;
-    for (const auto& [k, _] : bulunan.items()) a.push_back(k);
-    for (const auto& [k, _] : beklenen.items()) b.push_back(k);
-    ASSERT_EQ(a, b) << yer;
-    for (const auto& [k, v] : beklenen.items()) karsilastir(bulunan.at(k), v, yer + "." + k);
-  } else {
-    EXPECT_EQ(bulunan, beklenen) << yer;
-  }
 }
 
 struct Yerlesim {

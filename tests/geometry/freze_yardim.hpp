@@ -6,7 +6,10 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "geometry/freze/delikler.hpp"
 #include "geometry/freze/silindir.hpp"
@@ -78,6 +81,45 @@ inline step_oku::Yuzey silindir_yuzu(Yerel o, Yerel a, double r, const std::vect
   return y;
 }
 
+// One loop of a code-built face: outer flag and its edges, each the samples
+// of one edge in the part frame of z_cercevesi().
+struct DonguTanimi {
+  bool dis = true;
+  std::vector<std::vector<Yerel>> kenarlar;
+};
+
+// The loop of a polygon: one two-sample edge per side, in order.
+inline DonguTanimi cokgen(const std::vector<Yerel>& kose, bool dis = true) {
+  DonguTanimi d{dis, {}};
+  for (std::size_t i = 0; i < kose.size(); ++i) d.kenarlar.push_back({kose[i], kose[(i + 1) % kose.size()]});
+  return d;
+}
+
+// A "DUZLEM" face through o with placement normal n (part frame of
+// z_cercevesi(), set as given), bounded by the loops.
+inline step_oku::Yuzey duzlem_yuzu(Yerel o, Yerel n, const std::vector<DonguTanimi>& donguler, bool ayni_yon = true,
+                                   step_oku::VarlikNo no = 0) {
+  step_oku::Yuzey y;
+  y.no = no;
+  y.tur = "DUZLEM";
+  y.yer = step_oku::Yer{};
+  y.yer->o = model(o);
+  y.yer->z = model(n);
+  y.ayni_yon = ayni_yon;
+  for (const DonguTanimi& d : donguler) {
+    step_oku::Dongu dd;
+    dd.dis = d.dis;
+    for (const auto& kenar : d.kenarlar) {
+      auto k = std::make_shared<step_oku::Kenar>();
+      for (const Yerel& p : kenar) k->noktalar.push_back(model(p));
+      k->tur = "DOGRU";
+      dd.kenarlar.push_back(k);
+    }
+    y.donguler.push_back(std::move(dd));
+  }
+  return y;
+}
+
 // The hole records of the faces, groups taken in creation order.
 inline std::vector<freze::Ozellik> delikler(const Profil& pr, const freze::Cerceve& cer,
                                             const std::vector<const step_oku::Yuzey*>& yuzler) {
@@ -99,6 +141,27 @@ inline std::vector<freze::Ozellik> delikler(const Profil& pr) {
   const auto cer = freze::_cerceve(pr);
   if (!cer) return {};
   return delikler(pr, *cer, pr.freze);
+}
+
+// Compares a record with the expected one: the same keys in the same order,
+// numbers within 1e-6, everything else equal.
+inline void karsilastir(const Json& bulunan, const Json& beklenen, const std::string& yer) {
+  if (beklenen.is_number()) {
+    ASSERT_TRUE(bulunan.is_number()) << yer;
+    EXPECT_NEAR(bulunan.get<double>(), beklenen.get<double>(), 1e-6) << yer;
+  } else if (beklenen.is_array()) {
+    ASSERT_TRUE(bulunan.is_array() && bulunan.size() == beklenen.size()) << yer << ": " << bulunan.dump();
+    for (std::size_t i = 0; i < beklenen.size(); ++i)
+      karsilastir(bulunan[i], beklenen[i], yer + "[" + std::to_string(i) + "]");
+  } else if (beklenen.is_object()) {
+    std::vector<std::string> a, b;
+    for (const auto& [k, _] : bulunan.items()) a.push_back(k);
+    for (const auto& [k, _] : beklenen.items()) b.push_back(k);
+    ASSERT_EQ(a, b) << yer;
+    for (const auto& [k, v] : beklenen.items()) karsilastir(bulunan.at(k), v, yer + "." + k);
+  } else {
+    EXPECT_EQ(bulunan, beklenen) << yer;
+  }
 }
 
 }  // namespace redav::test

@@ -201,7 +201,8 @@ TEST(Analiz, CrossHoleAndWrenchFlatsAreMillingFaces) {
   EXPECT_EQ(s[s.size() - 2], "Freze yüzeyi | Eğik düzlem  ×4 yüzey");
   EXPECT_EQ(s.back(), "Freze yüzeyi | Yan delik / radyal silindir Ø6  ×1 yüzey");
   EXPECT_TRUE(pr->uyarilar.empty());
-  EXPECT_TRUE(pr->canli_ozellikler.empty());
+  ASSERT_FALSE(pr->canli_ozellikler.empty());
+  EXPECT_EQ(pr->canli_ozellikler.front().at("ad"), "Radyal delik Ø6  Z-15  C0°  boydan");
 }
 
 // Ø20 shaft with a modelled thread between z = 30 and 55 (two flank faces),

@@ -4,6 +4,7 @@
 // the file may be written in inches.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,21 @@ class StepUretici {
   // `ayni_yon` false writes the face with its same-sense flag .F. (the
   // normal then points into the material).
   void disk(P3 merkez, P3 normal, double r, bool ayni_yon);
+  // One edge of a plane face's loop, in the part frame: a line from a to b,
+  // or, with `merkez`, an arc about it from a to b counter-clockwise about
+  // the face's normal (clockwise when `cw`; a whole circle when a == b).
+  // `ters` writes the edge curve from b to a and its oriented edge .F.
+  struct DuzKenar {
+    P3 a, b;
+    std::optional<P3> merkez;
+    bool cw = false;
+    bool ters = false;
+  };
+  // A plane through `o` with placement normal `normal` bounded by the loops
+  // in the order given, the first a FACE_OUTER_BOUND (every one a FACE_BOUND
+  // when `dis_yok`), each loop's edges written in the order given.
+  void dongulu_duzlem(P3 o, P3 normal, const std::vector<std::vector<DuzKenar>>& donguler, bool ayni_yon = true,
+                      bool dis_yok = false);
 
   std::string metin() const;
 

@@ -1,5 +1,6 @@
 // Faces for live-tool fixtures: cylinder pieces (fillets, slot ends, split
-// holes) and disc planes with either same-sense flag.
+// holes), disc planes with either same-sense flag, and planes bounded by
+// loops of lines and arcs written in any order and direction.
 #include <cmath>
 #include <numbers>
 
@@ -58,6 +59,43 @@ void StepUretici::disk(P3 merkez, P3 normal, double r, bool ayni_yon) {
   const std::string pl = ref(ekle("PLANE(''," + yerlesim(merkez, model_yon(normal), model_yon(x)) + ")"));
   const std::string sinir = daire(merkez, normal, x, r, true);
   yuzler_.push_back(ekle("ADVANCED_FACE('',(" + sinir + ")," + pl + "," + (ayni_yon ? ".T." : ".F.") + ")"));
+}
+
+void StepUretici::dongulu_duzlem(P3 o, P3 normal, const std::vector<std::vector<DuzKenar>>& donguler, bool ayni_yon,
+                                 bool dis_yok) {
+  normal = birim(normal);
+  const std::string pl = ref(ekle("PLANE(''," + yerlesim(o, model_yon(normal), model_yon(referans(normal))) + ")"));
+  auto tepe = [&](P3 p) { return ref(ekle("VERTEX_POINT(''," + nokta(p) + ")")); };
+  std::vector<std::string> sinirlar;
+  for (const std::vector<DuzKenar>& dongu : donguler) {
+    std::string oe;
+    for (const DuzKenar& k : dongu) {
+      // The edge curve runs from its first to its second vertex.
+      const P3 p = k.ters ? k.b : k.a, q = k.ters ? k.a : k.b;
+      std::string egri;
+      if (k.merkez) {
+        const P3 m = *k.merkez;
+        const P3 f = topla(p, kat(m, -1));
+        const double r = std::sqrt(f.x * f.x + f.y * f.y + f.z * f.z);
+        const P3 eksen = k.cw != k.ters ? kat(normal, -1) : normal;
+        egri = ref(ekle("CIRCLE(''," + yerlesim(m, model_yon(eksen), model_yon(birim(f))) + "," + uz(r) + ")"));
+      } else {
+        const P3 d = topla(q, kat(p, -1));
+        const double L = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+        const std::string vec = ref(ekle("VECTOR(''," + yon(model_yon(birim(d))) + "," + uz(L) + ")"));
+        egri = ref(ekle("LINE(''," + nokta(p) + "," + vec + ")"));
+      }
+      const std::string v0 = tepe(p), v1 = k.merkez && p.x == q.x && p.y == q.y && p.z == q.z ? v0 : tepe(q);
+      const std::string e = ref(ekle("EDGE_CURVE(''," + v0 + "," + v1 + "," + egri + ",.T.)"));
+      oe += (oe.empty() ? "" : ",") + ref(ekle("ORIENTED_EDGE('',*,*," + e + "," + (k.ters ? ".F." : ".T.") + ")"));
+    }
+    const std::string l = ref(ekle("EDGE_LOOP('',(" + oe + "))"));
+    const bool dis = !dis_yok && sinirlar.empty();
+    sinirlar.push_back(ref(ekle(std::string(dis ? "FACE_OUTER_BOUND" : "FACE_BOUND") + "(''," + l + ",.T.)")));
+  }
+  std::string s;
+  for (const auto& b : sinirlar) s += (s.empty() ? "" : ",") + b;
+  yuzler_.push_back(ekle("ADVANCED_FACE('',(" + s + ")," + pl + "," + (ayni_yon ? ".T." : ".F.") + ")"));
 }
 
 }  // namespace redav::test

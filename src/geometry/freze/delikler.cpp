@@ -11,16 +11,8 @@ namespace {
 
 double derece(double radyan) { return radyan * 180.0 / std::numbers::pi; }
 
-// True when every number of the record, nested ones too, is finite.
-bool sonlu_mu(const Json& j) {
-  if (j.is_number_float()) return std::isfinite(j.get<double>());
-  if (j.is_structured())
-    return std::all_of(j.begin(), j.end(), [](const Json& e) { return sonlu_mu(e); });
-  return true;
-}
-
 std::optional<Ozellik> sonlu_ise(Ozellik f) {
-  if (!sonlu_mu(f)) return std::nullopt;
+  if (!sonlu_kayit(f)) return std::nullopt;
   return f;
 }
 

@@ -4,8 +4,8 @@
 
 #include "core/sayi.hpp"
 #include "core/utf8.hpp"
+#include "geometry/freze/ozellikler.hpp"
 #include "geometry/profil/asamalar.hpp"
-#include "geometry/profil/canli_takim.hpp"
 #include "geometry/step/model.hpp"
 
 namespace redav::profil {
@@ -32,7 +32,7 @@ void _freze_ozellikleri(Profil& pr) {
     for (const Yuzey* y : pr.freze) ++gruplar[aciklama(*y, *pr.eksen)];
   }
   try {
-    pr.canli_ozellikler = freze::ozellikler(pr);
+    pr.canli_ozellikler = freze::ozellikleri_tani(pr);
     for (const Json& f : pr.canli_ozellikler) {
       const Json& no = f.at("no");
       const std::string no_metni = no.is_number_integer() ? std::to_string(no.get<long long>()) : no.dump();

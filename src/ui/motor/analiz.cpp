@@ -7,6 +7,7 @@
 #include "geometry/kurulum/kurulum.hpp"
 #include "geometry/profil/profil.hpp"
 #include "geometry/step/model.hpp"
+#include "render/kati/ag.hpp"
 #include "ui/motor/torna_arayuz.hpp"
 
 namespace redav {
@@ -54,9 +55,11 @@ void TornaPenceresi::_yeniden_analiz(bool sigdir) {
   KenarHazirligi kenar = kenarlari_hazirla(model.get(), yeni.get());
   auto poli = std::make_shared<std::vector<FrezePoligonu>>();
   if (yeni && kenar.cerceve) *poli = freze_poligonlari(*yeni, *kenar.cerceve);
-  // The revolved meshes come from the solid renderer; until it is part of
-  // the program the views draw the part from its edges.
   std::shared_ptr<const kati::Ag> ince, kaba;
+  if (yeni) {
+    ince = std::make_shared<const kati::Ag>(yeni.get(), INCE_AG_BUTCESI);
+    kaba = std::make_shared<const kati::Ag>(yeni.get(), KABA_AG_BUTCESI);
+  }
 
   {
     std::lock_guard<std::mutex> k(motor_durumu.kilit);

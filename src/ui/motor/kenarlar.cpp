@@ -64,6 +64,19 @@ KenarListesi KenarYapici::yap(const std::vector<step_oku::Yuzey>& yuzeyler, cons
     return static_cast<std::size_t>(it - uyelik.begin());
   };
 
+  // The frame in locals: the output's stores cannot alias it, so the loop
+  // keeps it in registers. Same sums, in the same order, as cerceveye.
+  const double ox = c.o.x, oy = c.o.y, oz = c.o.z;
+  const double zx = c.z.x, zy = c.z.y, zz = c.z.z;
+  const double xx = c.x.x, xy = c.x.y, xz = c.x.z;
+  const double yx = c.y.x, yy = c.y.y, yz = c.y.z;
+  auto donustur = [=](const std::vector<Vektor3>& kaynak, std::vector<Nokta3B>& hedef) {
+    for (const Vektor3& p : kaynak) {
+      const double vx = p.x - ox, vy = p.y - oy, vz = p.z - oz;
+      hedef.push_back({(vx * zx + vy * zy) + vz * zz, (vx * xx + vy * xy) + vz * xz, (vx * yx + vy * yy) + vz * yz});
+    }
+  };
+
   // Each drawable edge once, where it is first met; its points in the frame.
   KenarListesi l;
   std::vector<char> verildi(uyelik.size(), 0);
@@ -89,7 +102,7 @@ KenarListesi KenarYapici::yap(const std::vector<step_oku::Yuzey>& yuzeyler, cons
         if (verildi[g]) continue;
         verildi[g] = 1;
         Aralik a{l.noktalar_.size(), k->noktalar.size(), l.yuzeyler_.size(), 0, false};
-        for (const auto& p : k->noktalar) l.noktalar_.push_back(cerceveye(c, p));
+        donustur(k->noktalar, l.noktalar_);
         for (std::size_t i = g; i < uyelik.size() && uyelik[i].first == k.get(); ++i) {
           l.yuzeyler_.push_back(uyelik[i].second);
         }

@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "geometry/gorunum/palet.hpp"
 #include "geometry/step/deger.hpp"
 #include "geometry/step/vektor.hpp"
 
@@ -26,8 +27,6 @@ struct Profil;
 // A point (a, b, c) of the 3D view frame, mm.
 using Nokta3B = std::array<double, 3>;
 
-// The milling colour of the polygons (RGB, 0..255).
-inline constexpr std::array<int, 3> FREZE_RENGI{232, 150, 62};
 
 // The frame an edge preparation used: origin, axis direction, direction of
 // b and direction of c (model coordinates).
@@ -78,7 +77,7 @@ class KenarListesi {
 // points) with its colour.
 struct FrezePoligonu {
   std::vector<Nokta3B> noktalar;
-  std::array<int, 3> renk = FREZE_RENGI;
+  kati::Rgb renk = kati::FREZE;
 };
 
 // The frame of an analysis' axis, or of the model itself without one.

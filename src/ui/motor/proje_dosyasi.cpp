@@ -84,11 +84,12 @@ void TornaPenceresi::proje_kaydet(std::optional<fs::path> yol_arg) {
   if (hedef.empty()) {
     DosyaSorusu s;
     s.baslik = dil::c("Projeyi kaydet");
-    const fs::path& temel = !proje_yolu.empty() ? proje_yolu : yol;
+    const fs::path dosya = proje_dosyasi();
+    const fs::path& temel = !dosya.empty() ? dosya : yol;
     s.klasor = temel.parent_path();
     if (s.klasor.empty()) s.klasor = ayar_metni("son_klasor");
-    if (!proje_yolu.empty()) {
-      s.ad = proje_yolu.filename().string();
+    if (!dosya.empty()) {
+      s.ad = dosya.filename().string();
     } else if (!yol.empty()) {
       s.ad = yol.stem().string() + ".dvp";
     } else {

@@ -137,12 +137,16 @@ void TornaPenceresi::_yuklendi(const fs::path& dosya, std::shared_ptr<const step
   if (adaylar.empty()) {
     eksen = EksenSecimi{{}, -1, eksen.ters};
     _eksen_secici_goster();
+    // The edges of the model alone, in its own frame; the meshes and
+    // milling polygons stay those of the last analysis, unused without one.
+    KenarHazirligi kenar = kenarlari_hazirla(model.get(), nullptr);
     {
       std::lock_guard<std::mutex> k(motor_durumu.kilit);
       pr = nullptr;
       secili.reset();
+      _kenarlar3 = kenar.kenarlar;
+      _eksen_cerceve = kenar.cerceve;
     }
-    _kenarlari_hazirla(nullptr);
     _sigdir();
     _liste_doldur();
     _ciz2();

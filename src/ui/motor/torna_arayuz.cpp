@@ -93,24 +93,6 @@ void TornaPenceresi::_ozellik_secildi(const std::vector<std::string>& secim) {
   _ciz3();
 }
 
-void TornaPenceresi::_kenarlari_hazirla(const Profil* p) {
-  KenarHazirligi h = kenarlari_hazirla(model.get(), p);
-  std::lock_guard<std::mutex> k(motor_durumu.kilit);
-  _kenarlar3 = h.kenarlar;
-  if (h.cerceve) _eksen_cerceve = h.cerceve;
-}
-
-void TornaPenceresi::_agi_kur() {
-  // The revolved meshes come from the solid renderer; until it is part of
-  // the program the views draw the part from its edges.
-  auto poli = std::make_shared<std::vector<FrezePoligonu>>();
-  if (pr && _eksen_cerceve) *poli = freze_poligonlari(*pr, *_eksen_cerceve);
-  std::lock_guard<std::mutex> k(motor_durumu.kilit);
-  ag_ince = nullptr;
-  ag_kaba = nullptr;
-  _freze_poli = std::move(poli);
-}
-
 std::optional<Islem> TornaPenceresi::_vurgu_islem() const {
   std::lock_guard<std::mutex> k(motor_durumu.kilit);
   if (geo_vurgu && !geo_vurgu->kayit.empty()) return geo_vurgu;
@@ -228,10 +210,11 @@ bool TornaPenceresi::_kapat() {
     std::optional<bool> cevap = _kaydetme_sorusu();
     if (!cevap) return false;
     if (*cevap) {
-      if (proje_yolu.empty()) {
+      fs::path dosya = proje_dosyasi();
+      if (dosya.empty()) {
         proje_kaydet();
       } else {
-        proje_kaydet(proje_yolu);
+        proje_kaydet(dosya);
       }
       // Not saved (cancelled or failed): the window stays.
       if (degisti_) return false;

@@ -199,14 +199,15 @@ class TornaPenceresi {
 
   void proje_ac(std::optional<std::filesystem::path> yol = std::nullopt);
   void proje_kaydet(std::optional<std::filesystem::path> yol = std::nullopt);
+  // The file the current project was opened from or last saved to (empty:
+  // none). While a project file is being opened `proje_yolu` already names
+  // that file; a save of the current project belongs here instead.
+  std::filesystem::path proje_dosyasi() const { return _bekleyen_proje ? onceki_proje_yolu_ : proje_yolu; }
 
   // The feature list's selection (row keys) became `secim`.
   void _ozellik_secildi(const std::vector<std::string>& secim);
   // The selected feature record, or null.
   const Json* secili_ozellik() const;
-
-  void _kenarlari_hazirla(const Profil* pr);
-  void _agi_kur();
 
   // The operation the views highlight: the show request, else the selected
   // operation when it has picked geometry. Takes the lock; any thread.

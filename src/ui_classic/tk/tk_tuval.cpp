@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/dil.hpp"
 #include "core/sayi_oku.hpp"
 #include "render/tuval/kirp.hpp"
 #include "render/tuval/renk.hpp"
@@ -296,6 +297,8 @@ int TkTuval::create_arc(Koordinatlar k, Secenekler kw) {
 
 int TkTuval::create_text(double x, double y, Secenekler kw) {
   if (kirp_ && !kesisir({x, y, x, y}, *kirp_)) return 0;
+  // Drawn labels are recorded in Turkish and shown in the chosen language.
+  if (const TuvalDegeri* t = kw.bul("text"); t && t->metin()) kw.ayarla("text", dil::c(*t->metin()));
   return ogeyi_yap("text", {x, y}, kw);
 }
 

@@ -7,6 +7,7 @@
 #include "core/hata.hpp"
 #include "core/sayi.hpp"
 #include "geometry/step/model.hpp"
+#include "render/kati/ag.hpp"
 #include "geometry/step_fikstur.hpp"
 #include "motor_fikstur.hpp"
 
@@ -222,7 +223,7 @@ TEST(TornaPenceresiAnaliz, EdgesMeshesAndMillingPolygonsArePublishedWithTheAnaly
   EXPECT_EQ(freze, 4u);  // the flat's four edges
   ASSERT_EQ(a.freze_poli->size(), 1u);
   EXPECT_EQ((*a.freze_poli)[0].noktalar.size(), 8u);
-  EXPECT_EQ((*a.freze_poli)[0].renk, (std::array<int, 3>{232, 150, 62}));
+  EXPECT_EQ((*a.freze_poli)[0].renk, (kati::Rgb{232, 150, 62}));
   // The flat spans z 20..60 of the 80 mm bar (a from -60 to -20, the right
   // face at 0) and lies 18 mm off the axis.
   for (const auto& p : (*a.freze_poli)[0].noktalar) {
@@ -231,9 +232,14 @@ TEST(TornaPenceresiAnaliz, EdgesMeshesAndMillingPolygonsArePublishedWithTheAnaly
     EXPECT_GE(std::hypot(p[1], p[2]), 18.0 - 1e-9);
   }
   ASSERT_TRUE(o.h->_eksen_cerceve);
-  // The meshes wait for the solid renderer.
-  EXPECT_FALSE(a.ag_ince);
-  EXPECT_FALSE(a.ag_kaba);
+  // Two meshes of the analysis at two budgets, new objects on every run.
+  ASSERT_TRUE(a.ag_ince);
+  ASSERT_TRUE(a.ag_kaba);
+  EXPECT_GE(a.ag_ince->n(), a.ag_kaba->n());
+  EXPECT_GT(a.ag_ince->n(), 0);
+  o.h->_yeniden_analiz();
+  EXPECT_NE(o.h->ag_ince, a.ag_ince);
+  EXPECT_NE(o.h->ag_kaba, a.ag_kaba);
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ TEST(TornaPenceresiKenar, MillingPolygonsOfPlanarOuterLoops) {
   ASSERT_EQ(poli[0].noktalar.size(), 8u);
   const Vektor3 sira[] = {A, B, B, C, C, D, D, A};
   for (int i = 0; i < 8; ++i) yakin(poli[0].noktalar[static_cast<std::size_t>(i)], cerceveye(c, sira[i]));
-  EXPECT_EQ(poli[0].renk, FREZE_RENGI);
+  EXPECT_EQ(poli[0].renk, kati::FREZE);
   EXPECT_EQ(poli[1].noktalar.size(), 3u);
   EXPECT_EQ(poli[2].noktalar.size(), 3u);
   EXPECT_EQ(poli[3].noktalar.size(), 4u);

@@ -288,3 +288,44 @@ TEST(TornaPenceresiProje, ANewerReadSupersedesAProjectStillLoading) {
 
 }  // namespace
 }  // namespace redav
+
+namespace redav {
+namespace {
+
+TEST(TornaPenceresiProje, SavingWhileAProjectIsBeingOpenedKeepsToTheCurrentProjectsFile) {
+  MotorOrtami o;
+  o.step_ac(o.yaz("mil.step", test::mil_metni()));
+  auto once = o.klasor / "once.dvp";
+  o.h->proje_kaydet(once);
+  auto yeni = proje_yaz(o, o.klasor / "yeni" / "yeni.dvp", o.yaz("yeni/bozuk.step", "bozuk").string());
+  const std::string yeni_icerik = test::dosyadan_oku(yeni);
+  o.h->elle_is = true;
+  o.h->proje_ac(yeni);
+  EXPECT_EQ(o.h->proje_yolu, yeni);
+  EXPECT_EQ(o.h->proje_dosyasi(), once);
+  // Save as: the current project's file is offered, not the one loading.
+  o.iptal_edilecek();
+  o.h->proje_kaydet();
+  EXPECT_EQ(o.secici.cagrilar.back().soru.ad, "once.dvp");
+  EXPECT_EQ(o.secici.cagrilar.back().soru.klasor, o.klasor.yol());
+  // Saving on close writes the current project to its own file.
+  o.h->degisiklik_oldu();
+  o.h->kaydetme_cevaplari = {true};
+  EXPECT_TRUE(o.h->_kapat());
+  EXPECT_EQ(test::dosyadan_oku(yeni), yeni_icerik);
+  EXPECT_FALSE(o.h->degisti());
+  // A save to another file while loading: the loading project's path stays
+  // until its read ends; when it fails, the saved file is the project's.
+  auto farkli = o.klasor / "farkli.dvp";
+  o.h->proje_kaydet(farkli);
+  EXPECT_EQ(o.h->proje_yolu, yeni);
+  EXPECT_EQ(o.h->proje_dosyasi(), farkli);
+  for (auto& is : o.h->isler) is();
+  o.zaman.ilerlet(40);
+  EXPECT_FALSE(o.h->_bekleyen_proje);
+  EXPECT_EQ(o.h->proje_yolu, farkli);
+  EXPECT_EQ(test::dosyadan_oku(yeni), yeni_icerik);
+}
+
+}  // namespace
+}  // namespace redav
