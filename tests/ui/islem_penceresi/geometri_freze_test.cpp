@@ -214,14 +214,21 @@ TEST(GeometriSecimiFreze, SameSizeFollowsTheKindOfTheFirstSelectedRow) {
 }
 
 TEST(GeometriSecimiFreze, SuggestionReplacesTheSelection) {
-  // The suggestion of the live-tool module; this part gets none, so the
-  // selection is cleared and an empty list stored.
+  // Radial holes of the first one's diameter (within 0.001).
   GeoDuzeni p;
-  IslemPenceresi& w = p.ac_geo(freze_islemi("radyal_delme", {{"freze", {1, 2}}}), parca());
-  ASSERT_EQ(p.wg().agac.selection().size(), 2u);
+  IslemPenceresi& w = p.ac_geo(freze_islemi("radyal_delme", {{"freze", {2}}}), parca());
+  ASSERT_EQ(p.wg().agac.selection(), std::vector<std::string>{"2"});
   w.geo._fz_onerilen();
-  EXPECT_TRUE(p.wg().agac.selection().empty());
-  EXPECT_EQ(w.isl.geometri()["freze"], Json::array());
+  EXPECT_EQ(p.wg().agac.selection(), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(w.isl.geometri()["freze"], Json({1, 2, 3}));
+  // An axial hole that does not open on the machined face is not suggested:
+  // an empty suggestion clears the selection and stores an empty list.
+  GeoDuzeni q;
+  IslemPenceresi& x = q.ac_geo(freze_islemi("kilavuz_eksenel", {{"freze", {4}}}), parca());
+  ASSERT_EQ(q.wg().agac.selection().size(), 1u);
+  x.geo._fz_onerilen();
+  EXPECT_TRUE(q.wg().agac.selection().empty());
+  EXPECT_EQ(x.isl.geometri()["freze"], Json::array());
 }
 
 }  // namespace

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "compute/islem_profili.hpp"
 #include "core/dil.hpp"
 #include "core/kayit_oku.hpp"
 #include "core/sayi.hpp"
 #include "core/sayi_oku.hpp"
+#include "geometry/freze/ozellikler.hpp"
+#include "geometry/freze/secim.hpp"
 #include "model/islem/tablolar.hpp"
 #include "ui/islem_penceresi/geometri_secimi/geometri_secimi.hpp"
 #include "ui/islem_penceresi/pencere.hpp"
@@ -65,7 +66,7 @@ std::vector<Json> GeometriSecimi::listelenen_ozellikler() const {
   std::vector<Json> l;
   if (!w_.pr) return l;
   const std::vector<std::string_view> turler = islem::oz_turleri(w_.isl.tur());
-  for (const Json& o : w_.pr->canli_ozellikler) {
+  for (const Json& o : freze::ozellikler(*w_.pr)) {
     const std::string t = json_metin(o, "tur", "");
     for (std::string_view k : turler)
       if (t == k) {
@@ -147,7 +148,7 @@ void GeometriSecimi::_fz_ayni() {
   const std::vector<std::string> secili = a->selection();
   if (secili.empty()) return;
   const Json* ilk = nullptr;
-  for (const Json& o : w_.pr->canli_ozellikler)
+  for (const Json& o : freze::ozellikler(*w_.pr))
     if (satir_anahtari(o.value("no", Json())) == secili.front()) {
       ilk = &o;
       break;
@@ -168,11 +169,8 @@ void GeometriSecimi::_fz_ayni() {
 void GeometriSecimi::_fz_onerilen() {
   Agac* a = sayfa.fz_agac;
   if (!a || !w_.pr) return;
-  const islem::IslemProfili ip = islem::islem_profili(w_.pr);
-  std::vector<std::int64_t> nolar;
-  if (ip.varsayilan_secim) nolar = ip.varsayilan_secim(w_.isl.tur(), w_._b());
   std::vector<std::string> secim;
-  for (std::int64_t n : nolar)
+  for (std::int64_t n : freze::varsayilan_secim(*w_.pr, w_.isl.tur(), w_._b()))
     if (a->exists(n)) secim.push_back(std::to_string(n));
   a->selection_set(secim);
 }
