@@ -1,4 +1,4 @@
-// Shared pieces of the geometry selection: the window it serves, the
+// What the files of the geometry selection share: the window it serves, the
 // profile it reads, the choice tables and the redraw entry points.
 #include "core/dil.hpp"
 #include "render/kati/tuval_cizim.hpp"
