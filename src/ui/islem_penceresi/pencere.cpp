@@ -6,6 +6,7 @@
 
 #include "core/dil.hpp"
 #include "core/json.hpp"
+#include "core/kayit_oku.hpp"
 #include "model/islem/tablolar.hpp"
 
 namespace redav {
@@ -17,6 +18,8 @@ IslemPenceresi::IslemPenceresi(IslemFormu& port, IslemPenceresiAnligi anlik)
       isl(orijinal.kalici_kopya()),
       yeni(anlik.yeni),
       ad_var(yeni_var(json_metin(isl.kayit, "ad", ""))),
+      _geo_oku([this] { geo._geo_oku(); }),
+      _fz_oku([this] { geo._fz_oku(); }),
       port_(port) {}
 
 IslemPenceresi::~IslemPenceresi() { resim_jetonu_.iptal(); }
@@ -51,6 +54,7 @@ void IslemPenceresi::_sayfa(std::string_view ad) {
   // value that cannot be read is dropped and the stored one comes back.
   _formu_oku();
   port_.icerik_temizle();
+  geo.sayfa_gitti();
   port_.sayfa_satiri_sec(static_cast<int>(it - SAYFALAR.begin()));
   aktif_sayfa = sayfa;
   form.temizle();
@@ -76,8 +80,20 @@ void IslemPenceresi::_kapat() {
   acik_ = false;
   resim_jetonu_.iptal();
   port_.kapat();
+  geo.sayfa_gitti();
   port_.geometri_gizle();
 }
+
+const Baglama* IslemPenceresi::_b() const {
+  const Json* b = kayit::deger(isl.kayit, "baglama");
+  if (!b) return nullptr;
+  const std::int64_t no = isl.baglama();
+  for (const Baglama& x : proje->baglamalar)
+    if (x.no == no) return &x;
+  return nullptr;
+}
+
+bool IslemPenceresi::odak_yazi_alir() const { return port_.odak_yazi_alir(); }
 
 void IslemPenceresi::durum_yaz(const std::string& metin, std::string_view renk) {
   port_.durum().config({metin, std::string(renk)});

@@ -24,6 +24,7 @@
 #include "model/proje.hpp"
 #include "ui/form/var.hpp"
 #include "ui/islem_penceresi/form.hpp"
+#include "ui/islem_penceresi/geometri_secimi/geometri_secimi.hpp"
 #include "ui/islem_penceresi/port.hpp"
 #include "ui/islem_penceresi/sablon.hpp"
 #include "ui/islem_penceresi/tablolar.hpp"
@@ -86,12 +87,23 @@ class IslemPenceresi {
   std::string aktif_sayfa;
   // Sub-tab of the turning technology page shown last.
   std::optional<int> _tek_sekme;
-  // The geometry page's readers of its chain controls and feature list; set
-  // by that page, run by every form read.
+  // The geometry page's readers of its chain controls and feature list, run
+  // by every form read; they call `geo` unless replaced.
   std::function<void()> _geo_oku;
   std::function<void()> _fz_oku;
   // The templates file.
   std::filesystem::path sablon_dosyasi = sablon_yolu();
+
+  // The geometry page's selection logic and state.
+  GeometriSecimi geo{*this};
+
+  // The operation's setup: the first of the project's setups whose number
+  // is the record's `baglama`; null when none is, or the key is missing.
+  const Baglama* _b() const;
+  // The interface's answer: the focused widget takes typed text.
+  bool odak_yazi_alir() const;
+  // The status line of the frame.
+  void durum_yaz(const std::string& metin, std::string_view renk);
 
   // Frame texts: "İşlem — <type name>" (the type key when it has none), and
   // the type name of the header (empty when none).
@@ -168,8 +180,6 @@ class IslemPenceresi {
   void _sablon_uygula(const std::string& ad, const Json& v);
 
  private:
-  void durum_yaz(const std::string& metin, std::string_view renk);
-
   IslemFormu& port_;
   VarP kapali_var_;
   ZamanlayiciJetonu resim_jetonu_;

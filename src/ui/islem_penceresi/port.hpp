@@ -73,6 +73,10 @@ class IslemFormu {
   virtual Zamanlayici& zamanlayici() = 0;
   // Destroys the window.
   virtual void kapat() = 0;
+  // Whether the widget with the keyboard focus takes typed text (an entry,
+  // a spin box, an editable or read-only combo box, a text area): then the
+  // + and - keys belong to it, not to the contour advance.
+  virtual bool odak_yazi_alir() const = 0;
 
   // The engine poster and the host it posts to.
   virtual MotorPostaci& postaci() = 0;

@@ -89,6 +89,7 @@ class SahteIslemFormu : public IslemFormu {
   ElleZamanlayici zaman{saat};
   int kapatilan = 0;
   int gizlenen = 0;
+  bool odak_yazida = false;
   ElPostaci postaci_;
   SahteSahip sahip_;
   // ("sim" | "gkod", operation id), in the order they were opened.
@@ -107,6 +108,7 @@ class SahteIslemFormu : public IslemFormu {
   }
   Zamanlayici& zamanlayici() override { return zaman; }
   void kapat() override { ++kapatilan; }
+  bool odak_yazi_alir() const override { return odak_yazida; }
   MotorPostaci& postaci() override { return postaci_; }
   IslemSahibi& sahip() override { return sahip_; }
   std::function<void(std::int64_t)> simulasyon_acici() override {
@@ -140,10 +142,11 @@ struct PencereDuzeni {
   }
 
   IslemPenceresi& ac(Islem isl, bool yeni = false, std::shared_ptr<const Profil> pr = nullptr) {
-    port.tablo["Geometri"] = [this] {
-      satirlar.clear();
-      kurulan.push_back("Geometri");
-    };
+    if (!port.tablo.count("Geometri"))
+      port.tablo["Geometri"] = [this] {
+        satirlar.clear();
+        kurulan.push_back("Geometri");
+      };
     port.tablo["Takım"] = [this] {
       satirlar.clear();
       kurulan.push_back("Takım");
